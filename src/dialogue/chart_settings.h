@@ -1,0 +1,68 @@
+// The user's answers and what the program derives from them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct ChartSettings {
+    bool colored = true;
+    long double latitude = 0;
+    std::int32_t hemisphere = 0;
+    long double limitingMagnitude = 0;
+    bool drawRaScale = false;
+    bool drawEquator = false;
+    bool drawEcliptic = false;
+    bool drawCircumpolarCircle = false;
+    bool drawConstellationLines = false;
+    bool useZoneTime = false;
+    long double longitude = 0;
+    long double zoneMeridian = 0;
+    std::int32_t zoneOffset = 0;
+    bool zoneTimeAsked = false;
+    bool drawCoordinateLines = false;
+    std::int32_t coordinateLineSpacing = 0;
+    bool coordinateLinesAsked = false;
+    bool drawSetChart = false;
+    std::int32_t setDay = 0;
+    std::int32_t setMonth = 0;
+    long double setTime = 0;
+    long double referenceDayNumber = 0;
+    long double setDayNumber = 0;
+    std::int32_t chartRotation = 0;
+    bool drawEotLoop = false;
+};
+
+extern ChartSettings Chart;
+
+// What each question proposes: its default at first, then the last answer.
+struct AnswerTexts {
+    char colored = 'j';
+    std::string latitude = "50.24";
+    std::string limitingMagnitude = "4.5";
+    char raScale = 'j';
+    char equator = 'j';
+    char ecliptic = 'j';
+    char circumpolarCircle = 'n';
+    char constellationLines = 'j';
+    char zoneOrLocalTime = 'Z';
+    std::string longitude = "7.36";
+    std::string zoneMeridian = "15";
+    char coordinateLines = 'j';
+    std::string lineSpacing = "45";
+    char setChart = 'n';
+    std::string day = "21";
+    std::string month = "3";
+    std::string time = "12.00";
+    char eotLoop = 'n';
+};
+
+extern AnswerTexts Answers;
+
+// Sets every proposed answer to its default (part of the one-time set-up).
+void SetDefaultAnswers();
+
+void AskChartSettings();
+
+long double HoursFromHhMm(long double t);
+long double HhMmFromHours(long double h);
+long double DayNumber(long double day, long double month, long double year, long double time);

@@ -1,0 +1,29 @@
+// The modal input dialog and the console-style input calls built on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/window_system.h"
+
+struct DialogState {
+    std::int32_t dialogLanguage = 1;  // 1: "Eingabe", else "Input"
+    std::int32_t editWidth = 121;     // carries over from one call to the next
+};
+
+extern DialogState Dialog;
+
+// The dialog's widths and positions for one question; updates
+// Dialog.editWidth as the dialog does.
+platform::DialogLayout ComputeDialogLayout(int promptWidth, int answerLength);
+
+// Width of a prompt in the label's font (bold sans-serif, 15 pixels).
+int PromptWidth(const std::string& prompt);
+
+void InputString(const std::string& prompt, std::string& answer);
+void InputChar(const std::string& prompt, char& answer);
+void InputReal(const std::string& prompt, std::string& answerText, long double& value);
+void InputInteger(const std::string& prompt, std::string& answerText, std::int32_t& value);
+
+// The handler of "Abbruch" and Esc: ends the program.
+[[noreturn]] void EscBtnClick();

@@ -1,0 +1,39 @@
+// Vector text with the loaded stroke font: horizontal, turned, along a circle.
+// Texts are code page 437.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct StrokeTextState {
+    double FontScale = 1.0;
+    void (*FontMoveTo)(std::int32_t x, std::int32_t y) = nullptr;          // ScreenMoveTo
+    void (*FontLineTo)(std::int32_t x, std::int32_t y, std::int32_t color) = nullptr;  // ScreenLineTo
+    std::int32_t screenPenX = 0;
+    std::int32_t screenPenY = 0;
+    std::int32_t StrokeCharWidth = 0;
+    std::int32_t StrokeLineHeight = 0;
+};
+
+extern StrokeTextState StrokeText;
+
+// Module start: screen hooks and scale 1.
+void InitStrokeText();
+// The sheet set-up: sheet hooks, scale 4, metrics 32 and 40.
+void SetUpStrokeTextForSheets();
+
+void SetFontScale(double scale);
+void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
+void DrawStrokeTextAngle(std::int32_t x, std::int32_t y, std::int32_t angle,
+                         const std::string& text, std::int32_t color);
+void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
+                            std::int32_t step, const std::string& text, std::int32_t color,
+                            bool reversed);
+void DrawFontChar(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
+                  std::uint8_t code, std::int32_t& advance);
+void BuildStrokeTransform(std::int32_t cellWidth, std::int32_t cellHeight, std::int32_t angle);
+void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
+                    std::int32_t& maxX);
+void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
+void ScreenMoveTo(std::int32_t x, std::int32_t y);
+void ScreenLineTo(std::int32_t x, std::int32_t y, std::int32_t color);

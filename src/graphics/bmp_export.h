@@ -1,0 +1,17 @@
+// Saving the sheet as a BMP file, and the latitude part of the sheet names.
+#pragma once
+
+#include <string>
+
+#include "graphics/canvas.h"
+
+// Writes the canvas as an uncompressed 24-bit BMP at 300 dpi. The file is
+// written beside the target under a temporary name and renamed over it only
+// when complete; a failure throws StepError and leaves any earlier file intact.
+void WriteBmpFile(const Canvas& canvas, const std::string& fileName);
+
+// Saves the sheet image (grGrafikBMP).
+void SaveSheetBitmap(const std::string& fileName);
+
+// " 5nB", "50nB", "34sB": the rounded absolute latitude and the hemisphere.
+std::string LatitudeSuffix();

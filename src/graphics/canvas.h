@@ -1,0 +1,78 @@
+// A software raster canvas: a 32-bit pixel buffer with a pen, a brush and a
+// font, and the handful of operations the drawing kernel is built on.
+//
+// Pixels are colour values 0x00BBGGRR (red in the low byte), the layout of the
+// palette; in memory that is R, G, B, X. Every operation clips to the buffer:
+// coordinates far outside it are drawn as far as they reach into it and never
+// read or write outside.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class PenStyle { Solid, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct CanvasPen {
+    std::uint32_t color = 0x000000;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+};
+
+struct CanvasBrush {
+    std::uint32_t color = 0xFFFFFF;
+    BrushStyle style = BrushStyle::Solid;
+};
+
+// A font as the program names it ("Courier", "System", "MS Sans Serif"),
+// size in points at 96 dpi. `pixelHeight`, when not 0, asks for a character
+// height in pixels instead of a point size (the window's "System" font).
+struct CanvasFont {
+    std::string name = "System";
+    int size = 10;
+    int pixelHeight = 13;
+    bool bold = false;
+    std::uint32_t color = 0x000000;
+};
+
+struct Canvas {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // row-major, top row first
+    CanvasPen pen;
+    CanvasBrush brush;
+    CanvasFont font;
+};
+
+// Gives the canvas a blank (white) buffer of the size.
+void CanvasResize(Canvas& canvas, int width, int height);
+
+void CanvasSetPixel(Canvas& canvas, int x, int y, std::uint32_t color);
+// The colour at (x, y); 0 outside the buffer.
+std::uint32_t CanvasGetPixel(const Canvas& canvas, int x, int y);
+
+// A two-point polyline with the pen: the end point itself is not set with a
+// one-pixel pen; a wider pen draws every pixel within half its width of the
+// segment (round ends). Nothing with a clear pen.
+void CanvasLine(Canvas& canvas, int x1, int y1, int x2, int y2);
+
+// Fills the rectangle with the brush, the right and bottom edge excluded
+// (x1 <= x < x2, y1 <= y < y2); corners in any order.
+void CanvasFillRect(Canvas& canvas, int x1, int y1, int x2, int y2);
+
+// The arc of the ellipse inscribed in the box (left, top)-(right, bottom),
+// counter-clockwise on the picture from the ray through (x3, y3) to the ray
+// through (x4, y4); the whole ellipse when the two points coincide.
+void CanvasArc(Canvas& canvas, int left, int top, int right, int bottom,
+               int x3, int y3, int x4, int y4);
+
+// The ellipse inscribed in the box, filled with the brush (unless clear) and
+// outlined with the pen (unless clear).
+void CanvasEllipse(Canvas& canvas, int left, int top, int right, int bottom);
+
+// Text in Windows-1252 with its top-left corner at (x, y), in the canvas font
+// and font colour; with a solid brush the text cell is filled first.
+void CanvasTextOut(Canvas& canvas, int x, int y, const std::string& text);
+int CanvasTextWidth(const Canvas& canvas, const std::string& text);
+int CanvasTextHeight(const Canvas& canvas, const std::string& text);

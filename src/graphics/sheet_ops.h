@@ -1,0 +1,29 @@
+// Drawing on the full-resolution sheet and, scaled, on its preview at once.
+#pragma once
+
+#include <cstdint>
+
+struct SheetState {
+    double PreviewScale = 0.0;
+    bool previewScaleComputed = false;
+    std::int32_t DotSize = 0;
+    std::int32_t SheetPenX = 0;
+    std::int32_t SheetPenY = 0;
+};
+
+extern SheetState Sheet;
+
+void ClearSheet();
+std::int32_t PreviewX(std::int32_t value);
+std::int32_t PreviewY(std::int32_t value);
+void SheetPixel(std::int32_t x, std::int32_t y, std::int32_t color);
+void SetDotSize(std::int32_t n);
+void SheetDot(std::int32_t x, std::int32_t y, std::int32_t color);
+void SheetLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::int32_t color);
+void SheetCircle(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16_t color);
+void SheetDisc(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16_t color,
+               std::uint16_t intensity);
+void SetSheetPenWidth(std::int32_t width);
+void SheetMoveTo(std::int32_t x, std::int32_t y);
+void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color);

@@ -1,0 +1,49 @@
+// The sky geometry and the disc layout that every sheet shares.
+// Angles are degrees at every interface (right ascension included) except
+// DrawRadialTick, which takes radians.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SheetPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const SheetPoint&) const = default;
+};
+
+struct SkyState {
+    // constants
+    long double DegToRad = 0;
+    long double Obliquity = 23.5L;
+    long double SinObliquity = 0;
+    long double CosObliquity = 0;
+    long double DateScaleOrigin = 0;  // radians
+    std::int32_t DaysInMonth[13] = {};  // index 1..12
+    std::string MonthNames[13];         // index 1..12, code page 437
+    // disc layout
+    SheetPoint DiscCenter;
+    std::int32_t OuterRadius = 0;
+    std::int32_t ScaleUnit = 0;
+    long double DiscRadius = 0;
+    // latitude values
+    bool NorthernLayout = true;
+    long double SinLatitude = 0;
+    long double CosLatitude = 0;
+    long double HorizonLimitDec = 0;
+};
+
+extern SkyState Sky;
+
+void InitSkyConstants();
+void ComputeDiscLayout();
+void ApplyLatitude();
+SheetPoint ProjectToDisc(long double ra, long double dec);
+void HorizonToEquatorial(long double azimuth, long double altitude, long double& ra,
+                         long double& dec);
+void EclipticToEquatorial(long double& lon, long double& lat);
+void DrawRadialTick(std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle);
+void DrawTickScale(std::int32_t r1, std::int32_t r2, std::int32_t color, long double start,
+                   long double step);
+void DrawOrientedLetter(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                        char letter, std::int32_t color);

@@ -1,0 +1,12 @@
+// Where the program finds its data files.
+#pragma once
+
+#include <string>
+
+// The name itself when that file can be opened in the working folder,
+// otherwise the same name in the installed data folder when it exists there,
+// otherwise the name unchanged (so that the caller's existence test fails).
+std::string FindDataFile(const std::string& name);
+
+// The installed data folder, with a trailing separator.
+std::string InstalledDataFolder();

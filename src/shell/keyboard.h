@@ -1,0 +1,20 @@
+// The key buffer of a text console, filled by the main window's key handlers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/window_system.h"
+
+struct KeyboardState {
+    std::string KeyBuffer;  // pending codes, oldest first, at most 255
+};
+
+extern KeyboardState Keyboard;
+
+constexpr std::size_t KeyBufferCapacity = 255;
+
+std::uint8_t ReadKey();
+bool KeyPressed();
+void OnKeyDown(platform::VirtualKey key, platform::Modifiers mods);
+void OnKeyPressed(unsigned char character);

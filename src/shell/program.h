@@ -1,0 +1,26 @@
+// Start-up of the program and the timer-driven step scheduler.
+#pragma once
+
+#include <string>
+
+namespace platform { class WindowSystem; }
+
+// The executable's file name without folder and extension.
+std::string DeriveProgramTitle(const std::string& executablePath);
+
+// Module initialisation through to the hooks, on the given window system;
+// returns when set-up is done (the caller then runs the event loop).
+void StartProgram(platform::WindowSystem& system, const std::string& executablePath);
+// Runs the event loop with the program's handlers; returns the exit status.
+int RunProgram(platform::WindowSystem& system);
+
+void OnCreate();
+void StartGraphics();
+void OnTimer();
+void RunStep();
+void DrawNextSheet();
+void BeginPause();
+void EndPause();
+
+// Ends the program at once in order (exit handlers run).
+[[noreturn]] void EndProgram(int status);

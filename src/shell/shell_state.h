@@ -1,0 +1,27 @@
+// The state of the application shell and its step scheduler.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct ShellState {
+    std::string ProgramTitle;
+    std::string StatusText;
+    std::int32_t ScreenWidth = 0;
+    std::int32_t ScreenHeight = 0;
+    std::int32_t TextLineHeight = 0;
+    std::int32_t TextCharWidth = 0;
+    void (*DialogueHook)() = nullptr;  // nullptr acts as an empty procedure
+    void (*StepHook)() = nullptr;
+    bool introShown = false;
+    bool setupDone = false;
+    bool dialogueDone = false;
+    bool aborted = false;
+    bool paused = false;
+    bool waitForKey = false;
+    bool basePending = false;
+    bool pointerPending = false;
+    bool coverPending = false;
+};
+
+extern ShellState Shell;

@@ -1,0 +1,34 @@
+// The star catalogue ("STERNE.DAT") and the star symbols.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct StarRecord {
+    std::int16_t magnitude;       // 1/1000 magnitude
+    std::int16_t declination;     // 1/300 degree
+    std::int16_t rightAscension;  // 1/1000 hour
+};
+
+constexpr int StarCount = 1628;
+constexpr int StarFileSize = StarCount * 6;
+
+using StarTable = std::array<StarRecord, StarCount>;
+
+struct OtherObject {
+    long double rightAscensionHours;
+    long double declination;
+};
+
+extern const OtherObject OtherObjects[9];
+
+// Right ascension in degrees and declination in degrees of a record.
+long double StarRightAscension(const StarRecord& star);
+long double StarDeclination(const StarRecord& star);
+long double StarMagnitude(const StarRecord& star);
+
+// The visibility rule of the disc: hemisphere x dec > hemisphere x HorizonLimitDec.
+bool OnDisc(long double declination);
+
+void DrawStars();
+void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude);

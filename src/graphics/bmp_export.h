@@ -5,6 +5,13 @@
 
 #include "graphics/canvas.h"
 
+struct ExportState {
+    // Told the name of every sheet file written (the batch tool lists them).
+    void (*onSaved)(const std::string& fileName) = nullptr;
+};
+
+extern ExportState Export;
+
 // Writes the canvas as an uncompressed 24-bit BMP at 300 dpi. The file is
 // written beside the target under a temporary name and renamed over it only
 // when complete; a failure throws StepError and leaves any earlier file intact.

@@ -25,3 +25,5 @@ void AssignStandardColors();
 
 // Clamps a colour number into the palette's range.
 std::int32_t ClampColorNumber(std::int32_t color);
+// The palette colour of a colour number, clamped into the palette's range.
+std::uint32_t PaletteColor(std::int32_t color);

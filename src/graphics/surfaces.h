@@ -19,6 +19,12 @@ struct SurfaceState {
     Canvas* DrawCanvas = &windowImage;
     std::int32_t SheetMaxX = 0;
     std::int32_t SheetMaxY = 0;
+
+    SurfaceState() = default;
+    // A copy points at its own images, never at those of the original, so
+    // that `Surfaces = SurfaceState{}` resets without leaving stale pointers.
+    SurfaceState(const SurfaceState& other);
+    SurfaceState& operator=(const SurfaceState& other);
 };
 
 extern SurfaceState Surfaces;

@@ -1,0 +1,70 @@
+#include "graphics/palette.h"
+
+#include <algorithm>
+
+#include "graphics/primitives.h"
+#include "graphics/surfaces.h"
+
+const std::uint8_t StandardColorTable[16][3] = {
+    {0, 0, 0},    {0, 0, 40},   {0, 40, 0},   {0, 40, 40},
+    {40, 7, 7},   {40, 0, 40},  {40, 30, 0},  {49, 49, 49},
+    {26, 26, 26}, {0, 0, 63},   {9, 63, 9},   {0, 63, 63},
+    {63, 10, 10}, {44, 0, 63},  {63, 63, 18}, {63, 63, 63},
+};
+
+std::uint32_t Palette[256] = {};
+
+std::int32_t ClampColorNumber(std::int32_t color) { return std::clamp(color, 0, 255); }
+
+std::uint32_t PaletteColor(std::int32_t color) { return Palette[ClampColorNumber(color)]; }
+
+void SetPaletteEntry(std::int32_t index, std::int32_t scale, std::int32_t red,
+                     std::int32_t green, std::int32_t blue) {
+    if (index < 0 || index > 255) return;
+    const auto value = static_cast<std::uint32_t>(scale * red + scale * green * 256 +
+                                                  scale * blue * 65536);
+    // The entry holds the colour as the surface stores it, so that comparisons
+    // of canvas colours with palette entries see equal values. A surface
+    // without pixels stores nothing and so cannot change the colour.
+    Canvas& canvas = DrawCanvas();
+    if (canvas.width <= 0 || canvas.height <= 0) {
+        Palette[index] = value;
+        return;
+    }
+    CanvasSetPixel(canvas, 0, 0, value);
+    Palette[index] = CanvasGetPixel(canvas, 0, 0);
+}
+
+void InitPalette() {
+    for (std::int32_t i = 0; i < 256; ++i) {
+        const std::uint8_t* rgb = StandardColorTable[i % 16];
+        SetPaletteEntry(i, 4, rgb[0], rgb[1], rgb[2]);
+    }
+    SetPaletteEntry(White, 1, 255, 255, 255);
+    SetTextBackground(White);
+}
+
+namespace {
+
+struct StartColor {
+    std::int32_t entry;
+    std::uint32_t value;  // 0x00BBGGRR
+};
+
+constexpr StartColor StartColors[] = {
+    {White, 0xFFFFFF},     {Black, 0x000000},     {Blue, 0xFF0000},
+    {Green, 0x008000},     {Red, 0x0000FF},       {Brown, 0x000080},
+    {LightBlue, 0xFFFF00}, {LightGreen, 0x00FF00}, {DarkGray, 0x808080},
+    {Yellow, 0x00FFFF},    {LightMagenta, 0xFF00FF}, {Magenta, 0x800080},
+    {LightGray, 0xC0C0C0}, {Cyan, 0x800000},      {LightCyan, 0x008080},
+    {LightRed, 0x808000},
+};
+
+}  // namespace
+
+void AssignStandardColors() {
+    for (const StartColor& c : StartColors)
+        SetPaletteEntry(c.entry, 1, static_cast<std::int32_t>(c.value & 0xFF),
+                        static_cast<std::int32_t>((c.value >> 8) & 0xFF),
+                        static_cast<std::int32_t>(c.value >> 16));
+}

@@ -1,0 +1,186 @@
+#include "graphics/primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "graphics/palette.h"
+#include "graphics/saturated.h"
+#include "graphics/surfaces.h"
+#include "platform/window_system.h"
+#include "shell/rounding.h"
+#include "shell/shell_state.h"
+
+DrawState Draw;
+
+namespace {
+
+constexpr std::uint32_t WindowColor = 0xFFFFFF;
+
+// Left edge of a text of width w drawn at x.
+std::int32_t AlignedLeft(std::int32_t x, std::int32_t w) {
+    switch (Draw.TextAlignH) {
+        case 1: return x - w / 2;
+        case 2: return x - w;
+        default: return x;
+    }
+}
+
+// Top edge of a text of height h drawn at y.
+std::int32_t AlignedTop(std::int32_t y, std::int32_t h) {
+    switch (Draw.TextAlignV) {
+        case 1: return y - h / 2;
+        case 2: return y;
+        default: return y - h;
+    }
+}
+
+// The point 100 pixels from (x, y) in the direction of the angle, counted
+// counter-clockwise on a picture whose y axis points down.
+void RayPoint(std::int32_t x, std::int32_t y, double angle, int& px, int& py) {
+    constexpr long double degToRad = std::numbers::pi_v<long double> / 180.0L;
+    const long double a = static_cast<long double>(angle) * degToRad;
+    px = AddSaturated(x, Round(100.0L * std::cos(a)));
+    py = AddSaturated(y, -static_cast<std::int64_t>(Round(100.0L * std::sin(a))));
+}
+
+}  // namespace
+
+void ClearScreen() {
+    Shell.StatusText.clear();
+    Canvas& canvas = DrawCanvas();
+    const std::uint32_t brushColor = canvas.brush.color;
+    const PenStyle penStyle = canvas.pen.style;
+    canvas.brush.color = WindowColor;
+    canvas.pen.style = PenStyle::Solid;
+    CanvasFillRect(canvas, 0, 0, Shell.ScreenWidth, Shell.ScreenHeight);
+    canvas.brush.color = brushColor;
+    canvas.pen.style = penStyle;
+}
+
+std::int32_t MaxX() { return platform::Current().clientWidth() - 1; }
+
+std::int32_t MaxY() { return platform::Current().clientHeight() - 1; }
+
+void DrawPixel(std::int32_t x, std::int32_t y, std::int32_t color) {
+    CanvasSetPixel(DrawCanvas(), x, y, PaletteColor(color));
+}
+
+void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+              std::int32_t color) {
+    Canvas& canvas = DrawCanvas();
+    canvas.pen.color = PaletteColor(color);
+    CanvasLine(canvas, x1, y1, x2, y2);
+}
+
+void SetTextAlign(std::uint8_t horizontal, std::uint8_t vertical) {
+    Draw.TextAlignH = horizontal;
+    Draw.TextAlignV = vertical;
+}
+
+void SetTextBackground(std::int32_t color) { Draw.TextBackground = color; }
+
+void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
+    Canvas& canvas = DrawCanvas();
+    const CanvasBrush brush = canvas.brush;
+    if (Draw.TextBackground == -1) {
+        canvas.brush.style = BrushStyle::Clear;
+    } else {
+        canvas.brush.color = PaletteColor(Draw.TextBackground);
+        canvas.brush.style = BrushStyle::Solid;
+    }
+    const std::int32_t w = CanvasTextWidth(canvas, text);
+    const std::int32_t h = CanvasTextHeight(canvas, text);
+    canvas.font.color = PaletteColor(color);
+    CanvasTextOut(canvas, AlignedLeft(x, w), AlignedTop(y, h), text);
+    canvas.brush = brush;
+}
+
+void SetFill(std::int32_t intensity, std::int32_t color, std::int32_t border) {
+    // A negative intensity is taken as no light at all: below 0 the channel
+    // values would turn negative and spill into the neighbouring bytes.
+    const std::int32_t level = std::clamp(Round(intensity * 1.15L), 0, 255);
+    const std::uint32_t c = PaletteColor(color);
+    const auto channel = [level](std::uint32_t value) {
+        return static_cast<std::uint32_t>(Round((value & 0xFF) / 255.0L * level));
+    };
+    Draw.FillColor = channel(c) + channel(c >> 8) * 256 + channel(c >> 16) * 65536;
+    DrawCanvas().brush.color = Draw.FillColor;
+    Draw.BorderHidden = border == color;
+    Draw.BorderColor = border;
+}
+
+void FillBar(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    Canvas& canvas = DrawCanvas();
+    const PenStyle penStyle = canvas.pen.style;
+    const std::uint32_t brushColor = canvas.brush.color;
+    const std::int32_t right = AddSaturated(x, width);
+    const std::int32_t bottom = AddSaturated(y, height);
+    canvas.pen.style = Draw.BorderHidden ? PenStyle::Clear : PenStyle::Solid;
+    canvas.brush.color = Draw.FillColor;
+    CanvasFillRect(canvas, x, y, right, bottom);
+    canvas.pen.style = PenStyle::Solid;
+    if (!Draw.BorderHidden) {
+        DrawLine(x, y, right, y, Draw.BorderColor);
+        DrawLine(right, y, right, bottom, Draw.BorderColor);
+        DrawLine(right, bottom, x, bottom, Draw.BorderColor);
+        DrawLine(x, bottom, x, y, Draw.BorderColor);
+    }
+    canvas.pen.style = penStyle;
+    canvas.brush.color = brushColor;
+}
+
+void SetTextFont(const std::string& name, std::int32_t size, std::int32_t style) {
+    Canvas& canvas = DrawCanvas();
+    canvas.font.name = name;
+    canvas.font.size = size;
+    canvas.font.pixelHeight = 0;  // a size in points, unlike the window's font
+    canvas.font.bold = style == 1;
+    Shell.TextCharWidth = CanvasTextWidth(canvas, "T");
+    Shell.TextLineHeight = CanvasTextHeight(canvas, "T");
+}
+
+void SetTextCursor(std::int32_t x, std::int32_t y) {
+    Draw.TextCursorX = x;
+    Draw.TextCursorY = y;
+}
+
+void WriteText(const std::string& text) {
+    const std::int32_t w = CanvasTextWidth(DrawCanvas(), text);
+    if (MaxX() < Draw.TextCursorX + w) {
+        // The left margin is one letter wide.
+        Draw.TextCursorX = Shell.TextCharWidth;
+        Draw.TextCursorY += Shell.TextLineHeight;
+    }
+    DrawTextAt(Draw.TextCursorX, Draw.TextCursorY, text, Black);
+    Draw.TextCursorX += w;
+}
+
+void WriteLine(const std::string& text) {
+    DrawTextAt(Draw.TextCursorX, Draw.TextCursorY, text, Black);
+    Draw.TextCursorX = Shell.TextCharWidth;
+    // There is no scrolling: at the screen's foot the last line is rewritten.
+    if (Draw.TextCursorY < Shell.ScreenHeight) Draw.TextCursorY += Shell.TextLineHeight;
+}
+
+void SetPenWidth(std::int32_t width) { DrawCanvas().pen.width = width; }
+
+void SetPenColor(std::int32_t color) { DrawCanvas().pen.color = PaletteColor(color); }
+
+void DrawArc(std::int32_t x, std::int32_t y, std::int32_t radius, double startAngle,
+             double endAngle) {
+    int x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    RayPoint(x, y, startAngle, x3, y3);
+    RayPoint(x, y, endAngle, x4, y4);
+    CanvasArc(DrawCanvas(), AddSaturated(x, -std::int64_t{radius}), AddSaturated(y, -std::int64_t{radius}),
+              AddSaturated(x, radius), AddSaturated(y, radius), x3, y3, x4, y4);
+}
+
+void DrawEllipse(std::int32_t x, std::int32_t y, std::int32_t rx, std::int32_t ry) {
+    Canvas& canvas = DrawCanvas();
+    const std::uint32_t penColor = canvas.pen.color;
+    canvas.pen.color = PaletteColor(Draw.BorderColor);
+    CanvasEllipse(canvas, AddSaturated(x, -std::int64_t{rx}), AddSaturated(y, -std::int64_t{ry}),
+                  AddSaturated(x, rx), AddSaturated(y, ry));
+    canvas.pen.color = penColor;
+}

@@ -1,0 +1,107 @@
+#include "graphics/sheet_ops.h"
+
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/saturated.h"
+#include "graphics/surfaces.h"
+#include "shell/rounding.h"
+
+SheetState Sheet;
+
+namespace {
+
+void OnSheet() { Surfaces.DrawCanvas = Surfaces.SheetCanvas; }
+void OnPreview() { Surfaces.DrawCanvas = Surfaces.PreviewCanvas; }
+
+// The factor that fits the whole sheet, with its proportions, into the
+// window's top-left corner. Taken once: a later change of the window's size
+// does not rescale a preview half drawn.
+double CachedPreviewScale() {
+    if (!Sheet.previewScaleComputed) {
+        const long double maxX = MaxX();
+        const long double maxY = MaxY();
+        const long double sheetX = Surfaces.SheetMaxX;
+        const long double sheetY = Surfaces.SheetMaxY;
+        Sheet.PreviewScale = static_cast<double>(sheetX / sheetY >= maxX / maxY ? maxX / sheetX
+                                                                                 : maxY / sheetY);
+        Sheet.previewScaleComputed = true;
+    }
+    return Sheet.PreviewScale;
+}
+
+}  // namespace
+
+std::int32_t PreviewX(std::int32_t value) {
+    return Round(static_cast<long double>(value) * CachedPreviewScale());
+}
+
+std::int32_t PreviewY(std::int32_t value) { return PreviewX(value); }
+
+void ClearSheet() {
+    SetFill(255, White, White);
+    OnSheet();
+    FillBar(0, 0, Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1);
+    OnPreview();
+    ClearScreen();
+}
+
+void SheetPixel(std::int32_t x, std::int32_t y, std::int32_t color) {
+    OnSheet();
+    DrawPixel(x, y, color);
+    OnPreview();
+    DrawPixel(PreviewX(x), PreviewY(y), color);
+}
+
+void SetDotSize(std::int32_t n) { Sheet.DotSize = n; }
+
+void SheetDot(std::int32_t x, std::int32_t y, std::int32_t color) {
+    const std::int32_t n = Sheet.DotSize;
+    for (std::int32_t dy = -n; dy <= n; ++dy)
+        for (std::int32_t dx = -n; dx <= n; ++dx)
+            SheetPixel(AddSaturated(x, dx), AddSaturated(y, dy), color);
+}
+
+void SheetLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::int32_t color) {
+    OnSheet();
+    DrawLine(x1, y1, x2, y2, color);
+    OnPreview();
+    DrawLine(PreviewX(x1), PreviewY(y1), PreviewX(x2), PreviewY(y2), color);
+}
+
+void SheetCircle(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16_t color) {
+    OnSheet();
+    SetPenColor(color);
+    DrawArc(x, y, radius, 0, 360);
+    OnPreview();
+    SetPenColor(color);
+    DrawArc(PreviewX(x), PreviewY(y), PreviewX(radius), 0, 360);
+}
+
+void SheetDisc(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16_t color,
+               std::uint16_t intensity) {
+    OnSheet();
+    SetFill(intensity, color, color);
+    DrawEllipse(x, y, radius, radius);
+    OnPreview();
+    SetFill(intensity, color, color);
+    DrawEllipse(PreviewX(x), PreviewY(y), PreviewX(radius), PreviewY(radius));
+}
+
+void SetSheetPenWidth(std::int32_t width) {
+    // Ends on the sheet: the caller's next sheet operation switches back.
+    OnPreview();
+    SetPenWidth(width);
+    OnSheet();
+    SetPenWidth(width);
+}
+
+void SheetMoveTo(std::int32_t x, std::int32_t y) {
+    Sheet.SheetPenX = x;
+    Sheet.SheetPenY = y;
+}
+
+void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color) {
+    SheetLine(Sheet.SheetPenX, Sheet.SheetPenY, x, y, color);
+    SheetMoveTo(x, y);
+}

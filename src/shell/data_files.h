@@ -3,10 +3,16 @@
 
 #include <string>
 
+// The installed data folder of this build, with a trailing separator.
+std::string InstalledDataFolder();
+
+struct DataFileState {
+    std::string folder = InstalledDataFolder();  // where FindDataFile looks second
+};
+
+extern DataFileState DataFiles;
+
 // The name itself when that file can be opened in the working folder,
 // otherwise the same name in the installed data folder when it exists there,
 // otherwise the name unchanged (so that the caller's existence test fails).
 std::string FindDataFile(const std::string& name);
-
-// The installed data folder, with a trailing separator.
-std::string InstalledDataFolder();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sheets/sheets.h"
+
 struct ShellState {
     std::string ProgramTitle;
     std::string StatusText;
@@ -13,6 +15,12 @@ struct ShellState {
     std::int32_t TextCharWidth = 0;
     void (*DialogueHook)() = nullptr;  // nullptr acts as an empty procedure
     void (*StepHook)() = nullptr;
+    // The three sheet phases the scheduler runs; tests put their own in.
+    void (*BaseSheetHook)() = DrawBaseSheet;
+    void (*PointerSheetHook)() = DrawPointerSheet;
+    void (*CoverSheetHook)() = DrawCoverSheet;
+    // Told every error a step reported (the batch tool fails on it).
+    void (*StepErrorHook)(const std::string& message) = nullptr;
     bool introShown = false;
     bool setupDone = false;
     bool dialogueDone = false;

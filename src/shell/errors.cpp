@@ -1,0 +1,39 @@
+#include "shell/errors.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/surfaces.h"
+#include "platform/text_encoding.h"
+#include "platform/window_system.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+void PrintError(const std::string& message) {
+    const std::string line = Shell.ProgramTitle.empty() ? message : Shell.ProgramTitle + ": " + message;
+    std::fprintf(stderr, "%s\n", Windows1252ToUtf8(line).c_str());
+}
+
+}  // namespace
+
+void HaltMissingFile(const std::string& fileName) {
+    const std::string message = "Datei nicht gefunden: " + fileName;
+    PrintError(message);
+    platform::Current().showFatalMessage(message);
+    platform::Current().endProcess(1);
+    std::abort();  // not reached: the compiler cannot see through the virtual call
+}
+
+void ReportStepError(const std::string& message) {
+    Shell.StatusText = message;
+    // The status line belongs on the preview, where the sheet procedures
+    // write theirs; before the sheets exist the window itself serves.
+    if (Surfaces.PreviewCanvas != nullptr) Surfaces.DrawCanvas = Surfaces.PreviewCanvas;
+    SetTextAlign(0, 0);
+    DrawTextAt(0, MaxY() - 5, " " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)", LightRed);
+    Shell.waitForKey = true;
+    if (Shell.StepErrorHook != nullptr) Shell.StepErrorHook(message);
+}

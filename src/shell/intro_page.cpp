@@ -1,0 +1,57 @@
+#include "shell/intro_page.h"
+
+#include <fstream>
+
+#include "dialogue/number_text.h"
+#include "graphics/primitives.h"
+#include "shell/data_files.h"
+#include "shell/errors.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr std::uint8_t AlignLeft = 0;
+constexpr std::uint8_t AlignCentre = 1;
+constexpr std::uint8_t AlignBottom = 0;
+
+// Draws line `number` of the page with its baseline at y, which it advances.
+void DrawIntroLine(int number, const std::string& line, const std::string& fontName,
+                   const std::string& versionDate, std::int32_t color, std::int32_t& y) {
+    const std::int32_t centre = MaxX() / 2;
+    if (number == 1) {
+        SetTextFont(fontName, 16, 1);
+        SetTextAlign(AlignCentre, AlignBottom);
+        y = 2 * Shell.TextLineHeight;
+        DrawTextAt(centre, y, line, color);
+    } else if (number == 2) {
+        y += Shell.TextLineHeight;
+        SetTextFont(fontName, 12, 0);
+        DrawTextAt(centre, y, line, color);
+        y += Shell.TextLineHeight;
+        DrawTextAt(centre, y, "(Version: " + versionDate + ")", color);
+        SetTextCursor(0, y + Shell.TextLineHeight);
+        SetTextAlign(AlignLeft, AlignBottom);
+    } else {
+        y += Shell.TextLineHeight;
+        DrawTextAt(0, y, line, color);
+        SetTextCursor(0, y + Shell.TextLineHeight);
+    }
+}
+
+}  // namespace
+
+void ShowIntroText(const std::string& fileName, const std::string& fontName,
+                   const std::string& versionDate, std::int32_t color) {
+    const std::string path = FindDataFile(fileName);
+    if (!FileExists(path)) return;
+    SetTextCursor(0, 2 * Shell.TextLineHeight);
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    std::int32_t y = 0;
+    for (int number = 1; std::getline(file, line); ++number) {
+        // The text may come with Windows line ends.
+        if (line.ends_with('\r')) line.pop_back();
+        DrawIntroLine(number, line, fontName, versionDate, color, y);
+    }
+    if (file.bad()) throw StepError("Fehler beim Lesen der Datei " + fileName);
+}

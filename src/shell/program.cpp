@@ -1,0 +1,65 @@
+#include "shell/program.h"
+
+#include <cstdlib>
+
+#include "dialogue/chart_settings.h"
+#include "fonts/stroke_text.h"
+#include "graphics/canvas.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/surfaces.h"
+#include "platform/window_system.h"
+#include "shell/keyboard.h"
+#include "shell/shell_state.h"
+
+std::string DeriveProgramTitle(const std::string& executablePath) {
+    const std::string fileName = executablePath.substr(executablePath.find_last_of('/') + 1);
+    // A leading dot marks a hidden file, not an extension.
+    const std::size_t dot = fileName.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+void StartProgram(platform::WindowSystem& system, const std::string& executablePath) {
+    platform::Install(&system);
+    Shell = ShellState{};
+    Shell.ProgramTitle = DeriveProgramTitle(executablePath);
+    Keyboard = KeyboardState{};
+    InitStrokeText();
+    Shell.setupDone = false;
+    OnCreate();
+    StartGraphics();
+    Shell.DialogueHook = AskChartSettings;
+    Shell.StepHook = RunStep;
+}
+
+int RunProgram(platform::WindowSystem& system) {
+    return system.run({OnTimer, OnKeyDown, OnKeyPressed});
+}
+
+void OnCreate() {
+    platform::WindowSystem& system = platform::Current();
+    Shell.ScreenWidth = system.screenWidth();
+    Shell.ScreenHeight = system.screenHeight();
+    CreateWindowCanvas();
+    Surfaces.DrawCanvas = Surfaces.WindowCanvas;
+    CanvasFont& font = DrawCanvas().font;
+    font.name = "System";
+    font.pixelHeight = 13;
+    font.bold = false;
+    font.color = 0x000000;
+    Shell.TextLineHeight = CanvasTextHeight(DrawCanvas(), "T");
+    Shell.TextCharWidth = CanvasTextWidth(DrawCanvas(), "T");
+    system.setCaption(Shell.ProgramTitle);
+    SetTextCursor(Shell.TextCharWidth, Shell.TextLineHeight);
+    AssignStandardColors();
+}
+
+void StartGraphics() {
+    SetTextFont("Courier", 10, 0);
+    ClearScreen();
+}
+
+void EndProgram(int status) {
+    platform::Current().endProcess(status);
+    std::abort();  // not reached: the compiler cannot see through the virtual call
+}

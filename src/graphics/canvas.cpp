@@ -1,0 +1,30 @@
+// The canvas buffer itself: size, single pixels and filled rectangles.
+#include "graphics/canvas.h"
+
+#include <algorithm>
+
+#include "graphics/canvas_spans.h"
+
+void CanvasResize(Canvas& canvas, int width, int height) {
+    canvas.width = std::max(width, 0);
+    canvas.height = std::max(height, 0);
+    canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 0xFFFFFFu);
+}
+
+void CanvasSetPixel(Canvas& canvas, int x, int y, std::uint32_t color) {
+    if (!CanvasUsable(canvas) || x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+    canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x] = color;
+}
+
+std::uint32_t CanvasGetPixel(const Canvas& canvas, int x, int y) {
+    if (!CanvasUsable(canvas) || x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return 0;
+    return canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x];
+}
+
+void CanvasFillRect(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    if (!CanvasUsable(canvas) || canvas.brush.style == BrushStyle::Clear) return;
+    const long long left = std::min(x1, x2), right = std::max(x1, x2);
+    const long long top = std::max(std::min(y1, y2), 0);
+    const long long bottom = std::min(std::max(y1, y2), canvas.height);
+    for (long long y = top; y < bottom; ++y) FillSpan(canvas, y, left, right - 1, canvas.brush.color);
+}

@@ -1,0 +1,214 @@
+// Canvas text through FreeType, with font files found by fontconfig. The
+// program's font names map to families through a table of our own, so the
+// result does not change with whatever else is installed.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <strings.h>
+
+#include "graphics/canvas.h"
+#include "graphics/canvas_spans.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+struct FontRow {
+    const char* name;
+    const char* family;
+    const char* regularFile;  // used when fontconfig offers another family
+    const char* boldFile;
+    int pixelHeight;  // 0: sized by points
+};
+
+constexpr const char* kMonoRegular = "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf";
+constexpr const char* kMonoBold = "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf";
+
+// The last row also serves every name the table does not know.
+constexpr std::array<FontRow, 3> kFontTable{{
+    {"Courier", "Liberation Mono", kMonoRegular, kMonoBold, 0},
+    {"System", "Liberation Mono", kMonoRegular, kMonoBold, 13},
+    {"MS Sans Serif", "DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0},
+}};
+
+// Guards against glyph bitmaps of absurd size from a stray font size.
+constexpr int kMaxPixelSize = 1000;
+
+struct CanvasTextState {
+    bool libraryTried = false;
+    FT_Library library = nullptr;
+    // Faces by table row and weight; tried once, null when the file failed.
+    std::array<FT_Face, kFontTable.size() * 2> faces{};
+    std::array<bool, kFontTable.size() * 2> facesTried{};
+    ~CanvasTextState() {
+        if (library) FT_Done_FreeType(library);  // also closes the faces
+    }
+};
+
+CanvasTextState TextState;
+
+std::size_t FontRowIndex(const std::string& name) {
+    for (std::size_t i = 0; i < kFontTable.size(); ++i)
+        if (strcasecmp(name.c_str(), kFontTable[i].name) == 0) return i;
+    return kFontTable.size() - 1;
+}
+
+bool WeightMatches(FcPattern* match, bool bold) {
+    int weight = 0;
+    if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) != FcResultMatch) return false;
+    return bold ? weight >= FC_WEIGHT_BOLD : weight < FC_WEIGHT_DEMIBOLD;
+}
+
+// The file fontconfig holds for exactly this family and weight, or "".
+std::string FindFontFile(const char* family, bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return "";
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    FcChar8* foundFamily = nullptr;
+    FcChar8* foundFile = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+        strcasecmp(reinterpret_cast<const char*>(foundFamily), family) == 0 &&
+        WeightMatches(match, bold) &&
+        FcPatternGetString(match, FC_FILE, 0, &foundFile) == FcResultMatch)
+        file = reinterpret_cast<const char*>(foundFile);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+FT_Face OpenFace(const FontRow& row, bool bold) {
+    std::string file = FindFontFile(row.family, bold);
+    if (file.empty()) file = bold ? row.boldFile : row.regularFile;
+    FT_Face face = nullptr;
+    if (FT_New_Face(TextState.library, file.c_str(), 0, &face) != 0) return nullptr;
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    return face;
+}
+
+FT_Face CachedFace(std::size_t rowIndex, bool bold) {
+    if (!TextState.libraryTried) {
+        TextState.libraryTried = true;
+        if (FT_Init_FreeType(&TextState.library) != 0) TextState.library = nullptr;
+    }
+    if (!TextState.library) return nullptr;
+    const std::size_t slot = rowIndex * 2 + (bold ? 1 : 0);
+    if (!TextState.facesTried[slot]) {
+        TextState.facesTried[slot] = true;
+        TextState.faces[slot] = OpenFace(kFontTable[rowIndex], bold);
+    }
+    return TextState.faces[slot];
+}
+
+// The face of the font at the font's size, or null when it cannot be had.
+FT_Face SizedFace(const CanvasFont& font) {
+    const std::size_t rowIndex = FontRowIndex(font.name);
+    FT_Face face = CachedFace(rowIndex, font.bold);
+    if (!face) return nullptr;
+    const int pixels = font.pixelHeight != 0 ? font.pixelHeight : kFontTable[rowIndex].pixelHeight;
+    FT_Error error;
+    if (pixels != 0)
+        error = FT_Set_Pixel_Sizes(face, 0, std::clamp(std::abs(pixels), 1, kMaxPixelSize));
+    else
+        error = FT_Set_Char_Size(face, 0, std::clamp(font.size, 1, kMaxPixelSize * 3 / 4) * 64, 96, 96);
+    return error == 0 ? face : nullptr;
+}
+
+// Loads the glyph of one Windows-1252 byte into the face's slot.
+bool LoadGlyph(FT_Face face, char byte) {
+    const char32_t codePoint = Windows1252ToCodePoint(static_cast<unsigned char>(byte));
+    return FT_Load_Char(face, codePoint, FT_LOAD_DEFAULT) == 0;
+}
+
+int RoundedPixels(long long value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
+
+int TextWidthOf(FT_Face face, const std::string& text) {
+    long long advance = 0;
+    for (char byte : text)
+        if (LoadGlyph(face, byte)) advance += face->glyph->advance.x;
+    return RoundedPixels(advance);
+}
+
+int TextHeightOf(FT_Face face) {
+    return RoundedPixels(face->size->metrics.ascender - face->size->metrics.descender);
+}
+
+std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
+        result |= ((o * coverage + u * (255 - coverage) + 127) / 255) << shift;
+    }
+    return result;
+}
+
+// Blends a grey coverage bitmap with its top-left at (left, top).
+void BlendBitmap(Canvas& canvas, const FT_Bitmap& bitmap, long long left, long long top,
+                 std::uint32_t color) {
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !bitmap.buffer) return;
+    const long long pitch = bitmap.pitch;
+    const unsigned char* firstRow =
+        pitch >= 0 ? bitmap.buffer : bitmap.buffer - pitch * (static_cast<long long>(bitmap.rows) - 1);
+    const long long maxValue = std::max(bitmap.num_grays - 1, 1);
+    for (long long row = 0; row < bitmap.rows; ++row) {
+        const long long y = top + row;
+        if (y < 0 || y >= canvas.height) continue;
+        const unsigned char* source = firstRow + row * pitch;
+        for (long long column = 0; column < bitmap.width; ++column) {
+            const long long x = left + column;
+            if (x < 0 || x >= canvas.width || source[column] == 0) continue;
+            const unsigned coverage = static_cast<unsigned>(std::min<long long>(source[column] * 255 / maxValue, 255));
+            std::uint32_t& pixel = canvas.pixels[y * canvas.width + x];
+            pixel = Blend(pixel, color, coverage);
+        }
+    }
+}
+
+void FillCell(Canvas& canvas, long long x, long long y, int width, int height) {
+    for (long long row = std::max(y, 0LL); row < std::min(y + height, static_cast<long long>(canvas.height)); ++row)
+        FillSpan(canvas, row, x, x + width - 1, canvas.brush.color);
+}
+
+}  // namespace
+
+void CanvasTextOut(Canvas& canvas, int x, int y, const std::string& text) {
+    if (!CanvasUsable(canvas)) return;
+    FT_Face face = SizedFace(canvas.font);
+    if (!face) return;
+    if (canvas.brush.style == BrushStyle::Solid)
+        FillCell(canvas, x, y, TextWidthOf(face, text), TextHeightOf(face));
+    const long long baseline = y + RoundedPixels(face->size->metrics.ascender);
+    long long pen = 0;  // 26.6 pixels from x
+    for (char byte : text) {
+        if (!LoadGlyph(face, byte)) continue;
+        FT_GlyphSlot glyph = face->glyph;
+        const FT_Pos advance = glyph->advance.x;
+        if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) == 0)
+            BlendBitmap(canvas, glyph->bitmap, x + RoundedPixels(pen) + glyph->bitmap_left,
+                        baseline - glyph->bitmap_top, canvas.font.color);
+        pen += advance;
+    }
+}
+
+int CanvasTextWidth(const Canvas& canvas, const std::string& text) {
+    FT_Face face = SizedFace(canvas.font);
+    return face ? TextWidthOf(face, text) : 0;
+}
+
+int CanvasTextHeight(const Canvas& canvas, const std::string&) {
+    FT_Face face = SizedFace(canvas.font);
+    return face ? TextHeightOf(face) : 0;
+}

@@ -1,0 +1,44 @@
+// The window system of the real program, on FLTK 1.3 under X11.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/window_system.h"
+
+namespace platform {
+
+class TGrundfenster;
+class TEingabeDialog;
+
+class FltkWindowSystem : public WindowSystem {
+public:
+    FltkWindowSystem();
+    ~FltkWindowSystem() override;
+
+    int screenWidth() const override;
+    int screenHeight() const override;
+    int clientWidth() const override;
+    int clientHeight() const override;
+    std::string caption() const override { return caption_; }
+    void setCaption(const std::string& text) override;
+    void setVisibleImage(PixelView image) override;
+    void repaint() override;
+    bool mainWindowActive() const override;
+    bool runDialog(const DialogRequest& request, std::string& answer) override;
+    void showFatalMessage(const std::string& text) override;
+    int run(const EventHandlers& handlers) override;
+    [[noreturn]] void endProcess(int status) override;
+
+private:
+    static void OnTimeout(void* system);
+
+    std::unique_ptr<TGrundfenster> window_;
+    std::unique_ptr<TEingabeDialog> dialog_;
+    std::string caption_;       // Windows-1252, as the program set it
+    std::string captionUtf8_;   // what the window shows
+    EventHandlers handlers_;
+    bool ticksHeld_ = false;    // no ticks while the fatal message is up
+};
+
+}  // namespace platform

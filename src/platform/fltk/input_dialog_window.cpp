@@ -1,0 +1,159 @@
+#include "platform/fltk/input_dialog_window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Input.H>
+#include <FL/fl_draw.H>
+
+#include "platform/fltk/button_pictures.h"
+#include "platform/fltk/main_window.h"
+#include "platform/text_encoding.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Fl_Font FormFont = FL_HELVETICA_BOLD;
+constexpr int FormFontSize = 11;
+constexpr int PromptFontSize = 15;
+
+std::unique_ptr<Fl_RGB_Image> ToImage(const RgbaPicture& picture) {
+    // Fl_RGB_Image keeps a pointer to its pixels: give it its own copy.
+    auto* bytes = new uchar[picture.bytes.size()];
+    std::copy(picture.bytes.begin(), picture.bytes.end(), bytes);
+    auto image = std::make_unique<Fl_RGB_Image>(bytes, picture.width, picture.height, 4);
+    image->alloc_array = 1;
+    return image;
+}
+
+// FLTK reads "@" in a label as the start of a symbol; "@@" is a plain "@".
+std::string LiteralLabel(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '@') out += '@';
+    }
+    return out;
+}
+
+constexpr int PictureGap = 4;
+
+void StyleButton(Fl_Button& button, Fl_Image* picture) {
+    button.labelfont(FormFont);
+    button.labelsize(FormFontSize);
+    button.image(picture);
+}
+
+}  // namespace
+
+PictureButton::PictureButton(int x, int y, int w, int h, const char* caption)
+    : Fl_Button(x, y, w, h, caption) {}
+
+void PictureButton::draw() {
+    draw_box(value() ? down_box() : box(), color());
+    fl_font(labelfont(), labelsize());
+    const int textWidth = static_cast<int>(fl_width(label()));
+    const int pictureWidth = image() != nullptr ? image()->w() + PictureGap : 0;
+    const int left = x() + (w() - pictureWidth - textWidth) / 2;
+    if (image() != nullptr) image()->draw(left, y() + (h() - image()->h()) / 2);
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+    fl_draw(label(), left + pictureWidth, y(), textWidth, h(), FL_ALIGN_LEFT, nullptr, 0);
+    if (Fl::focus() == this) draw_focus();
+}
+
+int DefaultButton::handle(int event) {
+    if (event == FL_SHORTCUT && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+        simulate_key_action();
+        do_callback();
+        return 1;
+    }
+    return Fl_Button::handle(event);
+}
+
+void DefaultButton::draw() {
+    PictureButton::draw();
+    fl_rect(x(), y(), w(), h(), FL_BLACK);
+}
+
+TEingabeDialog::TEingabeDialog()
+    : Fl_Double_Window(344, 167, "Eingabe"),
+      Label1(new Fl_Box(0, 24, 104, 16, "String-Eingabe")),
+      Edit(new Fl_Input(108, 65, 121, 21)),
+      OKBtn(new DefaultButton(56, 108, 81, 29, "OK")),
+      EscBtn(new PictureButton(208, 108, 89, 29, "Abbruch")),
+      okPicture_(ToImage(CheckMarkPicture())),
+      escPicture_(ToImage(ProhibitionPicture())) {
+    end();
+    color(FL_WHITE);
+    xclass("sternkarte");
+    set_modal();
+    callback(OnCancel, this);  // Esc and the close box
+    Label1->labelfont(FormFont);
+    Label1->labelsize(PromptFontSize);
+    Label1->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
+    Edit->textfont(FormFont);
+    Edit->textsize(FormFontSize);
+    Edit->value("Eingabestring");
+    StyleButton(*OKBtn, okPicture_.get());
+    OKBtn->callback(OnOk, this);
+    StyleButton(*EscBtn, escPicture_.get());
+    EscBtn->shortcut(FL_Escape);
+    EscBtn->tooltip("Abbruch des Programmes");
+    EscBtn->callback(OnCancel, this);
+}
+
+// The widgets go with the window; it must not be shown then, or FLTK keeps
+// the keyboard focus on a widget that no longer exists.
+TEingabeDialog::~TEingabeDialog() { hide(); }
+
+void TEingabeDialog::applyLayout(const DialogLayout& l) {
+    size(l.outerWidth, l.clientHeight);
+    size_range(l.outerWidth, l.clientHeight, l.outerWidth, l.clientHeight);
+    Label1->resize(l.labelLeft, l.labelTop, l.labelWidth, l.labelHeight);
+    Edit->resize(l.editLeft, l.editTop, l.editWidth, l.editHeight);
+    OKBtn->resize(l.okLeft, l.okTop, l.okWidth, l.okHeight);
+    EscBtn->resize(l.escLeft, l.escTop, l.escWidth, l.escHeight);
+}
+
+// On activation: the edit field takes the keyboard and its whole text is
+// selected, so typing replaces the proposed answer. The selection must follow
+// take_focus, which moves the cursor itself.
+void TEingabeDialog::Naechster() {
+    Edit->take_focus();
+    Edit->position(Edit->size(), 0);
+}
+
+bool TEingabeDialog::ask(const DialogRequest& request, TGrundfenster& owner, std::string& answer) {
+    applyLayout(request.layout);
+    captionUtf8_ = Windows1252ToUtf8(request.caption);
+    label(captionUtf8_.c_str());
+    promptUtf8_ = LiteralLabel(Windows1252ToUtf8(request.prompt));
+    Label1->label(promptUtf8_.c_str());
+    Edit->value(Windows1252ToUtf8(request.proposed).c_str());
+    position(owner.x() + (owner.w() - w()) / 2, owner.y() + (owner.h() - h()) / 2);
+
+    result_ = Result::Open;
+    show();
+    Naechster();
+    while (result_ == Result::Open && shown()) Fl::wait();
+    hide();
+    owner.reclaimKeyboard();
+    if (result_ != Result::Confirmed) return false;
+    answer = Utf8ToWindows1252(Edit->value());
+    return true;
+}
+
+void TEingabeDialog::close(Result result) {
+    result_ = result;
+    hide();
+}
+
+void TEingabeDialog::OnOk(Fl_Widget*, void* dialog) {
+    static_cast<TEingabeDialog*>(dialog)->close(Result::Confirmed);
+}
+
+void TEingabeDialog::OnCancel(Fl_Widget*, void* dialog) {
+    static_cast<TEingabeDialog*>(dialog)->close(Result::Cancelled);
+}
+
+}  // namespace platform

@@ -63,6 +63,13 @@ void SetDefaultAnswers();
 
 void AskChartSettings();
 
+// hemisphere x round(zoneMeridian - longitude): the zone time's lead over
+// local mean time in degrees, signed for the hour ring of the cover.
+std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long double zoneMeridian);
+// The angle in degrees by which the star disc is turned for the set moment
+// (setTime, setDayNumber against referenceDayNumber).
+std::int32_t ChartRotation(const ChartSettings& chart);
+
 long double HoursFromHhMm(long double t);
 long double HhMmFromHours(long double h);
 long double DayNumber(long double day, long double month, long double year, long double time);

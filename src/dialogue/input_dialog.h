@@ -25,5 +25,12 @@ void InputChar(const std::string& prompt, char& answer);
 void InputReal(const std::string& prompt, std::string& answerText, long double& value);
 void InputInteger(const std::string& prompt, std::string& answerText, std::int32_t& value);
 
+// As InputReal and InputInteger, but a value outside [low, high] is asked
+// again as a malformed number is.
+void InputRealWithin(const std::string& prompt, std::string& answerText, long double& value,
+                     long double low, long double high);
+void InputIntegerWithin(const std::string& prompt, std::string& answerText, std::int32_t& value,
+                        std::int32_t low, std::int32_t high);
+
 // The handler of "Abbruch" and Esc: ends the program.
 [[noreturn]] void EscBtnClick();

@@ -1,0 +1,23 @@
+#include "dialogue/chart_settings.h"
+
+#include "shell/rounding.h"
+
+ChartSettings Chart;
+AnswerTexts Answers;
+
+void SetDefaultAnswers() { Answers = AnswerTexts{}; }
+
+std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long double zoneMeridian) {
+    return hemisphere * Round(zoneMeridian - longitude);
+}
+
+// The clock time is corrected to local mean time by the unsigned zone
+// difference in both hemispheres, so that the turned disc shows the local
+// mean sidereal time of the set moment; the sign that zoneOffset carries for
+// the southern cover's hour ring must not reach the disc.
+std::int32_t ChartRotation(const ChartSettings& chart) {
+    const long double zoneDifference = chart.hemisphere * chart.zoneOffset;
+    const long double hourTerm = (HoursFromHhMm(chart.setTime) - 12) - zoneDifference / 15;
+    const long double dayTerm = (chart.setDayNumber - chart.referenceDayNumber) * 360 / 365;
+    return Round(hourTerm * 15 + dayTerm);
+}

@@ -1,0 +1,38 @@
+#include <cmath>
+#include <cstdint>
+
+#include "dialogue/chart_settings.h"
+
+long double HoursFromHhMm(long double t) {
+    const long double hours = std::trunc(t);
+    return hours + (t - hours) / 0.6L;
+}
+
+long double HhMmFromHours(long double h) {
+    const long double a = std::fabs(h);
+    const long double hours = std::trunc(a);
+    const long double sign = h >= 0 ? 1 : -1;
+    return sign * (hours + (a - hours) * 0.6L);
+}
+
+// The Julian Date of a date and a Central European clock time, in Universal
+// Time (hence the hour taken off at the end).
+long double DayNumber(long double day, long double month, long double year, long double time) {
+    const long double d = day + HoursFromHhMm(time) / 24;
+    const long double dateNumber = year * 10000 + month * 100 + d;
+    long double y = year + 4712;
+    long double m = month + 1;
+    if (m <= 3) {
+        y -= 1;
+        m += 12;
+    }
+    long double b = -63.5L;
+    if (dateNumber >= 15821015) {  // Gregorian calendar from 15 October 1582
+        const auto a = static_cast<std::int64_t>(std::trunc((y + 88) / 100));
+        b += 38 - a + std::trunc(a / 4.0L);
+    }
+    const auto yearDays = static_cast<std::int64_t>(std::trunc(365.25L * y));
+    const auto monthDays = static_cast<std::int64_t>(std::trunc(30.6001L * m));
+    const long double jd = yearDays + monthDays + d + b;
+    return jd - 1.0L / 24;
+}

@@ -1,0 +1,82 @@
+#include "dialogue/input_dialog.h"
+
+#include <limits>
+
+#include "dialogue/number_text.h"
+#include "graphics/canvas.h"
+#include "graphics/primitives.h"
+#include "shell/program.h"
+
+namespace {
+
+const std::string Bell = "\x07";
+
+// Asks until the text parses and its value lies within [low, high]; a wrong
+// answer rings the bell and is proposed again as typed.
+template <typename Value, typename Parse>
+void AskNumber(const std::string& prompt, std::string& answerText, Value& value, Parse parse,
+               Value low, Value high) {
+    for (;;) {
+        InputString(prompt, answerText);
+        if (parse(answerText, value) == 0 && low <= value && value <= high) return;
+        WriteText(Bell);
+    }
+}
+
+// A decimal comma reads as a point; the answer text keeps what was typed.
+std::int32_t ParseRealWithComma(const std::string& text, long double& value) {
+    std::string copy = text;
+    for (char& c : copy)
+        if (c == ',') c = '.';
+    return ParseReal(copy, value);
+}
+
+}  // namespace
+
+int PromptWidth(const std::string& prompt) {
+    Canvas measure;
+    measure.font.name = "MS Sans Serif";
+    measure.font.pixelHeight = 15;
+    measure.font.bold = true;
+    return CanvasTextWidth(measure, prompt);
+}
+
+void InputString(const std::string& prompt, std::string& answer) {
+    platform::DialogRequest request;
+    request.caption = Dialog.dialogLanguage == 1 ? "Eingabe" : "Input";
+    request.prompt = prompt;
+    request.proposed = answer;
+    request.layout = ComputeDialogLayout(PromptWidth(prompt), static_cast<int>(answer.size()));
+    std::string typed = answer;
+    if (!platform::Current().runDialog(request, typed)) EscBtnClick();
+    answer = typed;
+}
+
+// An empty answer keeps the proposed character.
+void InputChar(const std::string& prompt, char& answer) {
+    std::string text(1, answer);
+    InputString(prompt, text);
+    if (!text.empty()) answer = text.back();
+}
+
+void InputReal(const std::string& prompt, std::string& answerText, long double& value) {
+    InputRealWithin(prompt, answerText, value, -std::numeric_limits<long double>::max(),
+                    std::numeric_limits<long double>::max());
+}
+
+void InputInteger(const std::string& prompt, std::string& answerText, std::int32_t& value) {
+    InputIntegerWithin(prompt, answerText, value, std::numeric_limits<std::int32_t>::min(),
+                       std::numeric_limits<std::int32_t>::max());
+}
+
+void InputRealWithin(const std::string& prompt, std::string& answerText, long double& value,
+                     long double low, long double high) {
+    AskNumber(prompt, answerText, value, ParseRealWithComma, low, high);
+}
+
+void InputIntegerWithin(const std::string& prompt, std::string& answerText, std::int32_t& value,
+                        std::int32_t low, std::int32_t high) {
+    AskNumber(prompt, answerText, value, ParseInteger, low, high);
+}
+
+void EscBtnClick() { EndProgram(0); }

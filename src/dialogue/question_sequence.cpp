@@ -1,0 +1,135 @@
+#include <limits>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/input_dialog.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "platform/window_system.h"
+#include "sheets/sky_geometry.h"
+#include "shell/intro_page.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr long double MaximumMagnitude = 5;
+
+bool AskYesNo(const std::string& prompt, char& answer) {
+    InputChar(prompt, answer);
+    return answer == 'j' || answer == 'J';
+}
+
+void AskLatitude() {
+    InputRealWithin(" gew\xFCnschte geographische Breite in Grad", Answers.latitude, Chart.latitude,
+                    -90, 90);
+    Chart.hemisphere = Chart.latitude >= 0 ? 1 : -1;
+}
+
+void AskLimitingMagnitude() {
+    InputReal(" Grenzhelligkeit m der angezeigten Sterne in mag (m<=5)", Answers.limitingMagnitude,
+              Chart.limitingMagnitude);
+    if (Chart.limitingMagnitude > MaximumMagnitude) {
+        Chart.limitingMagnitude = MaximumMagnitude;
+        Answers.limitingMagnitude = "5.0";
+    }
+}
+
+void AskBaseSheetDesign() {
+    WriteLine("Design des Grundblattes: ");
+    AskLimitingMagnitude();
+    Chart.drawRaScale =
+        AskYesNo("Soll die Rektaszensionsskala gezeichnet werden (j/n) ?", Answers.raScale);
+    Chart.drawEquator = AskYesNo("Soll der \xC4quator gezeichnet werden (j/n) ?", Answers.equator);
+    Chart.drawEcliptic = AskYesNo("Soll die Ekliptik gezeichnet werden (j/n) ?", Answers.ecliptic);
+    Chart.drawCircumpolarCircle = AskYesNo("Soll der Zirkumpolarkreis gezeichnet werden (j/n) ?",
+                                           Answers.circumpolarCircle);
+    Chart.drawConstellationLines =
+        AskYesNo("Sollen Sternbildlinien gezeichnet werden (j/n) ?", Answers.constellationLines);
+}
+
+// Declining zone time zeroes the place, but its texts stay proposed.
+void AskZoneTime() {
+    InputChar(" Soll bei der Benutzung der Karte Zonenzeit (z. B. MEZ) oder die Ortszeit "
+              "eingestellt werden (Z/O) ?",
+              Answers.zoneOrLocalTime);
+    Chart.useZoneTime = Answers.zoneOrLocalTime == 'Z' || Answers.zoneOrLocalTime == 'z';
+    if (Chart.useZoneTime) {
+        InputReal(" \xF6stl. geographische L\xE4nge des Beobachtungsortes in Grad : ",
+                  Answers.longitude, Chart.longitude);
+        InputReal(" \xF6stl. Bezugsl\xE4nge der Zeitzone in Grad (z.B. MEZ: 15) : ",
+                  Answers.zoneMeridian, Chart.zoneMeridian);
+        Chart.zoneOffset = ZoneOffset(Chart.hemisphere, Chart.longitude, Chart.zoneMeridian);
+    } else {
+        Chart.zoneOffset = 0;
+        Chart.zoneMeridian = 0;
+        Chart.longitude = 0;
+    }
+    Chart.zoneTimeAsked = true;
+}
+
+// The cover divides 90 and 360 by the spacing: it must be at least 1.
+void AskCoordinateLines() {
+    Chart.drawCoordinateLines =
+        AskYesNo(" Sollen Koordinatenlinien ins Sichtbarkeitsfenstergezeichnet werden (j/n) ?",
+                 Answers.coordinateLines);
+    if (Chart.drawCoordinateLines)
+        InputIntegerWithin(" Abstand der Koordinatenlinien in Grad (90/45/30): ",
+                           Answers.lineSpacing, Chart.coordinateLineSpacing, 1,
+                           std::numeric_limits<std::int32_t>::max());
+    Chart.coordinateLinesAsked = true;
+}
+
+void AskCoverSheetDesign() {
+    WriteLine("Design des Deckblattes: ");
+    AskZoneTime();
+    AskCoordinateLines();
+}
+
+// The month names a table of twelve; the day is taken as typed.
+void AskSetMoment() {
+    WriteLine("Einstellung der Sternkarte:");
+    InputInteger("Tag", Answers.day, Chart.setDay);
+    InputIntegerWithin("Monat", Answers.month, Chart.setMonth, 1, 12);
+    InputReal("Uhrzeit (MEZ in hh.mm)", Answers.time, Chart.setTime);
+    Chart.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
+    Chart.setDayNumber = DayNumber(Chart.setDay, Chart.setMonth, 2013, Chart.setTime);
+    Chart.chartRotation = ChartRotation(Chart);
+}
+
+void AskPointerDesign() {
+    WriteLine("Design des Zeigers: ");
+    Chart.drawEotLoop =
+        AskYesNo("Soll die Zeitgleichungsschleife gezeichnet werden (j/n) ?", Answers.eotLoop);
+    Chart.chartRotation = 0;
+}
+
+void AskQuestions() {
+    Chart.colored = AskYesNo("Soll farbig gezeichnet werden (j/n) ?", Answers.colored);
+    AskLatitude();
+    AskBaseSheetDesign();
+    AskCoverSheetDesign();
+    Chart.drawSetChart =
+        AskYesNo("Soll eine eingestellte Sternkarte gezeichnet werden (j/n) ?", Answers.setChart);
+    if (Chart.drawSetChart)
+        AskSetMoment();
+    else
+        AskPointerDesign();
+}
+
+}  // namespace
+
+// While the dialog is open the main window is inactive, so the timer ticks
+// of the dialog's own loop return here at once.
+void AskChartSettings() {
+    if (!platform::Current().mainWindowActive()) return;
+    if (!Shell.setupDone) SetUpSheets();
+    ClearSheet();
+    ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black);
+    ComputeDiscLayout();
+    AskQuestions();
+    ApplyLatitude();
+    Shell.dialogueDone = true;
+    Shell.aborted = false;
+    Shell.paused = false;
+}

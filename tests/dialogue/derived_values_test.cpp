@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "dialogue/chart_settings.h"
+
+namespace {
+
+TEST(ZoneOffsetTest, SignedByHemisphereAndRoundedHalvesToEven) {
+    EXPECT_EQ(ZoneOffset(1, 7.36L, 15), 8);
+    EXPECT_EQ(ZoneOffset(-1, 7.36L, 15), -8);
+    EXPECT_EQ(ZoneOffset(1, 7.5L, 15), 8);
+    EXPECT_EQ(ZoneOffset(1, 8.5L, 15), 6);
+    EXPECT_EQ(ZoneOffset(-1, 151.21L, 150), 1);
+}
+
+ChartSettings SetChart(int hemisphere, long double longitude, long double zoneMeridian, int day,
+                       int month, long double time) {
+    ChartSettings chart;
+    chart.hemisphere = hemisphere;
+    chart.zoneOffset = ZoneOffset(hemisphere, longitude, zoneMeridian);
+    chart.setTime = time;
+    chart.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
+    chart.setDayNumber = DayNumber(day, month, 2013, time);
+    return chart;
+}
+
+struct RotationCase {
+    int hemisphere;
+    long double longitude, zoneMeridian;  // both 0: zone time declined
+    int day, month;
+    long double time;
+    int rotation;
+};
+
+TEST(ChartRotationTest, DegreesFromTheReferenceMoment) {
+    const RotationCase cases[] = {
+        {1, 0, 0, 21, 3, 12.00L, 0},
+        {1, 0, 0, 22, 3, 12.00L, 1},
+        {1, 0, 0, 21, 3, 13.00L, 15},
+        {1, 0, 0, 21, 6, 22.30L, 249},
+        {1, 7.36L, 15, 21, 3, 12.00L, -8},
+        {-1, 7.36L, 15, 21, 3, 12.00L, -8},  // the disc ignores the hour ring's sign
+        {-1, 0, 0, 21, 3, 12.00L, 0},
+    };
+    for (const RotationCase& c : cases)
+        EXPECT_EQ(ChartRotation(SetChart(c.hemisphere, c.longitude, c.zoneMeridian, c.day, c.month,
+                                          c.time)),
+                  c.rotation)
+            << c.hemisphere << " " << static_cast<double>(c.longitude) << " " << c.day << "."
+            << c.month << " " << static_cast<double>(c.time);
+}
+
+// Greenwich mean sidereal time in degrees (the IAU 1982 expression, linear
+// part), from a Julian Date in UT.
+long double GreenwichSiderealDegrees(long double julianDateUt) {
+    return 280.46061837L + 360.98564736629L * (julianDateUt - 2451545.0L);
+}
+
+long double JulianDateUt(int day, int month, long double utHours) {
+    using namespace std::chrono;
+    const sys_days date = year{2013} / month / day;
+    return date.time_since_epoch().count() + 2440587.5L + utHours / 24;
+}
+
+long double WrapDegrees(long double angle) {
+    return angle - 360 * std::floor((angle + 180) / 360);
+}
+
+struct Place {
+    const char* name;
+    int hemisphere;
+    long double longitude, zoneMeridian;
+};
+
+// The turned disc shows the local mean sidereal time of the set moment in
+// both hemispheres. The rotation is 0 at 21 March 2013, 12.00 on the zone
+// meridian of Central European Time, so it is compared with the sidereal
+// time counted from that moment's. The tolerance of 1 degree covers the
+// rotation's rounding to whole degrees (0.5), the zone difference rounded to
+// whole degrees (0.21 at Sydney) and the day term's 360/365 degrees per day
+// against the sidereal 0.9856 (under 0.2 within the year); a rotation that
+// took the zone offset with the hour ring's sign would be 2 degrees off.
+TEST(ChartRotationTest, FollowsLocalMeanSiderealTime) {
+    const Place places[] = {
+        {"Sydney", -1, 151.21L, 150},
+        {"Mannheim", 1, 7.36L, 15},
+    };
+    struct Moment {
+        int day, month;
+        long double time;
+    };
+    const Moment moments[] = {{21, 3, 12.00L}, {21, 6, 22.30L}, {1, 9, 3.00L},
+                              {24, 12, 20.00L}, {1, 1, 6.45L}};
+    const long double referenceSidereal = GreenwichSiderealDegrees(JulianDateUt(21, 3, 11.0L)) + 15;
+    for (const Place& place : places) {
+        for (const Moment& m : moments) {
+            const long double utHours = HoursFromHhMm(m.time) - place.zoneMeridian / 15;
+            const long double localSidereal =
+                GreenwichSiderealDegrees(JulianDateUt(m.day, m.month, utHours)) + place.longitude;
+            const int rotation = ChartRotation(
+                SetChart(place.hemisphere, place.longitude, place.zoneMeridian, m.day, m.month,
+                         m.time));
+            EXPECT_LE(std::fabs(WrapDegrees(rotation - (localSidereal - referenceSidereal))), 1.0L)
+                << place.name << " " << m.day << "." << m.month << " "
+                << static_cast<double>(m.time);
+        }
+    }
+}
+
+}  // namespace

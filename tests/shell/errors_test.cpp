@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_window_system.h"
+#include "shell/errors.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+TEST(HaltMissingFile, NamesTheFileAndEndsWithStatusOne) {
+    platform::HeadlessWindowSystem window;
+    platform::Install(&window);
+    window.setThrowOnEnd(true);
+    Shell = ShellState{};
+    Shell.ProgramTitle = "sternkarte";
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        HaltMissingFile("STERNE.DAT");
+    } catch (const platform::ProcessEnded& ended) {
+        status = ended.status;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sternkarte: Datei nicht gefunden: STERNE.DAT\n");
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(window.fatalMessages().size(), 1u);
+    EXPECT_EQ(window.fatalMessages()[0], "Datei nicht gefunden: STERNE.DAT");
+}
+
+}  // namespace

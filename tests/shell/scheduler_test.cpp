@@ -1,0 +1,210 @@
+// The scheduler driven tick by tick through the headless window, with a fake
+// question sequence and fake sheets that log what ran.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialogue/chart_settings.h"
+#include "platform/headless/headless_window_system.h"
+#include "shell/errors.h"
+#include "shell/keyboard.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+struct FakeProgram {
+    std::string log;             // Q: questions asked; B, P, C: sheets drawn
+    std::string keysDuringBase;  // typed while the base sheet is drawn
+    bool pointerFails = false;
+    std::string reportedError;
+};
+
+FakeProgram fake;
+platform::HeadlessWindowSystem* window = nullptr;
+
+// As the question sequence: nothing while the window is inactive; the open
+// dialog runs nested ticks; completion resets the phase.
+void FakeDialogue() {
+    if (!platform::Current().mainWindowActive()) return;
+    fake.log += 'Q';
+    std::string answer;
+    window->queueAnswer("");
+    window->runDialog({}, answer);
+    Shell.dialogueDone = true;
+    Shell.aborted = false;
+    Shell.paused = false;
+    Shell.basePending = true;
+    Shell.pointerPending = Shell.coverPending = false;
+    Shell.waitForKey = false;
+}
+
+void FakeBaseSheet() {
+    fake.log += 'B';
+    for (char c : fake.keysDuringBase) window->pressCharacter(static_cast<unsigned char>(c));
+    Shell.waitForKey = true;
+}
+
+void FakePointerSheet() {
+    fake.log += 'P';
+    if (fake.pointerFails) throw StepError("Datei ZEITGL.DAT: Zeile 3 ist keine Zahl");
+    Shell.waitForKey = true;
+}
+
+void FakeCoverSheet() { fake.log += 'C'; }
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake = FakeProgram{};
+        headless = std::make_unique<platform::HeadlessWindowSystem>();
+        window = headless.get();
+        platform::Install(window);
+        window->setThrowOnEnd(true);
+        window->setTicksInsideDialog(3);
+        window->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
+        Keyboard = KeyboardState{};
+        Chart = ChartSettings{};
+        Shell = ShellState{};
+        Shell.ProgramTitle = "sternkarte";
+        Shell.introShown = true;
+        Shell.DialogueHook = FakeDialogue;
+        Shell.StepHook = RunStep;
+        Shell.BaseSheetHook = FakeBaseSheet;
+        Shell.PointerSheetHook = FakePointerSheet;
+        Shell.CoverSheetHook = FakeCoverSheet;
+        Shell.StepErrorHook = [](const std::string& message) { fake.reportedError = message; };
+    }
+
+    // "." is a tick, "~" Esc, "!" toggles whether the main window is
+    // active; any other character is typed.
+    static void Play(const std::string& script) {
+        for (char c : script) {
+            if (c == '.')
+                window->tick();
+            else if (c == '!')
+                window->setMainWindowActive(!window->mainWindowActive());
+            else
+                window->pressCharacter(c == '~' ? 27 : static_cast<unsigned char>(c));
+        }
+    }
+
+    std::unique_ptr<platform::HeadlessWindowSystem> headless;
+};
+
+struct ScheduleCase {
+    const char* name;
+    bool setChart;
+    const char* keysDuringBase;
+    const char* script;
+    const char* log;
+    bool waitForKey;
+};
+
+TEST_F(SchedulerTest, RunsThePhasesAsTheKeysSay) {
+    const ScheduleCase cases[] = {
+        {"the last answer draws the base sheet in the same step", false, "", ".", "QB", true},
+        {"then it waits for a key", false, "", "....", "QB", true},
+        {"each key draws the next sheet", false, "", ".x.y.", "QBPC", true},
+        {"keys after the cover sheet draw nothing", false, "", ".x.y.z.E.P.", "QBPC", true},
+        {"a key typed while a sheet is drawn continues", false, "x", "..", "QBP", true},
+        {"type-ahead runs one sheet per step", false, "xy", "...", "QBPC", true},
+        {"p draws the next sheet, then pauses", false, "", ".p.", "QBP", true},
+        {"the key after p only ends the pause", false, "", ".p.x...", "QBP", true},
+        {"the key after that continues", false, "", ".p.x.y.", "QBPC", true},
+        {"Esc while paused only ends the pause", false, "", ".p.~...", "QBP", true},
+        {"a second Esc asks again", false, "", ".p.~.~.", "QBPQB", true},
+        {"e draws the next sheet, which waits again", false, "", ".e..", "QBP", true},
+        {"after the cover sheet e's inversion stays", false, "", ".x.e...", "QBPC", false},
+        {"e after the cover sheet inverts waiting", false, "", ".x.y.e.", "QBPC", false},
+        {"Esc at the prompt asks again and draws the base sheet", false, "", ".~.", "QBQB", true},
+        {"Esc after the cover sheet starts a fresh set", false, "", ".x.y.~.x.y.", "QBPCQBPC", true},
+        {"a set chart follows the base sheet directly", true, "", ".x.", "QBC", true},
+        {"a set chart ends the set", true, "", ".x.y.z.", "QBC", true},
+        {"Esc read while inactive asks nothing yet", false, "", ".x.y.~!...", "QBPC", true},
+        {"and asks once the window is active again", false, "", ".x.y.~!..!.", "QBPCQB", true},
+    };
+    for (const ScheduleCase& c : cases) {
+        SetUp();
+        Chart.drawSetChart = c.setChart;
+        fake.keysDuringBase = c.keysDuringBase;
+        Play(c.script);
+        EXPECT_EQ(fake.log, c.log) << c.name;
+        EXPECT_EQ(Shell.waitForKey, c.waitForKey) << c.name;
+        EXPECT_TRUE(fake.reportedError.empty()) << c.name;
+    }
+}
+
+TEST_F(SchedulerTest, TheFirstQuestionsWaitForTheActiveWindow) {
+    window->setMainWindowActive(false);
+    Play("...");
+    EXPECT_EQ(fake.log, "");
+    Play("!.");
+    EXPECT_EQ(fake.log, "QB");
+}
+
+TEST_F(SchedulerTest, TheCaptionIsWrittenOnlyWhenItChanges) {
+    Play("...");
+    Shell.StatusText = "Datei STERNE.DAT: zu kurz";
+    Play("...");
+    Shell.StatusText.clear();
+    Play("..");
+    const std::vector<std::string> expected = {"sternkarte", "sternkarte: Datei STERNE.DAT: zu kurz",
+                                               "sternkarte"};
+    EXPECT_EQ(window->captionWrites(), expected);
+}
+
+TEST_F(SchedulerTest, TheWindowIsRepaintedAfterEveryStep) {
+    window->setTicksInsideDialog(0);
+    Play("...x.");
+    EXPECT_EQ(window->repaints(), 4);
+}
+
+TEST_F(SchedulerTest, AFailedSheetIsReportedAndNotTriedAgain) {
+    fake.pointerFails = true;
+    Play(".x.");
+    const std::string message = "Datei ZEITGL.DAT: Zeile 3 ist keine Zahl";
+    EXPECT_EQ(fake.log, "QBP");
+    EXPECT_EQ(Shell.StatusText, message);
+    EXPECT_EQ(fake.reportedError, message);
+    EXPECT_TRUE(Shell.waitForKey);
+    Play("..");
+    EXPECT_EQ(window->caption(), "sternkarte: " + message);
+    EXPECT_EQ(fake.log, "QBP");
+    Play("y.");
+    EXPECT_EQ(fake.log, "QBPC");
+    Play("~.");
+    EXPECT_EQ(fake.log, "QBPCQB");
+}
+
+TEST_F(SchedulerTest, AFailedQuestionSequenceIsReported) {
+    Shell.DialogueHook = [] { throw StepError("Fehler beim Lesen der Datei sternkarte.txt"); };
+    Play(".");
+    EXPECT_EQ(fake.reportedError, "Fehler beim Lesen der Datei sternkarte.txt");
+    EXPECT_FALSE(Shell.dialogueDone);
+}
+
+TEST_F(SchedulerTest, CtrlCBetweenSheetsEndsTheProgram) {
+    Play(".");
+    try {
+        window->pressKey(platform::VirtualKey::LetterC, {.ctrl = true});
+        FAIL() << "the program went on";
+    } catch (const platform::ProcessEnded& ended) {
+        EXPECT_EQ(ended.status, 0);
+    }
+}
+
+TEST(StartProgram, InstallsTheProgramsHooks) {
+    platform::HeadlessWindowSystem window;
+    StartProgram(window, "/usr/bin/sternkarte");
+    EXPECT_EQ(Shell.ProgramTitle, "sternkarte");
+    EXPECT_EQ(window.caption(), "sternkarte");
+    EXPECT_EQ(Shell.ScreenWidth, 1920);
+    EXPECT_EQ(Shell.ScreenHeight, 1080);
+    EXPECT_EQ(Shell.DialogueHook, &AskChartSettings);
+    EXPECT_EQ(Shell.StepHook, &RunStep);
+    EXPECT_FALSE(Shell.setupDone || Shell.dialogueDone || Shell.introShown);
+}
+
+}  // namespace

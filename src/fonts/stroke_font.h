@@ -27,6 +27,8 @@ struct StrokeTransform {
     std::int32_t ySin[129] = {};
     std::int32_t nx = 0;  // entries in use
     std::int32_t ny = 0;
+    double sinAngle = 0;  // for points beyond the tables
+    double cosAngle = 1;
 };
 
 struct StrokeFont {

@@ -1,0 +1,75 @@
+// One character of the stroke font, decoded from the file image. Every read
+// is checked against the image, so a malformed font draws what lies inside
+// the file and stops there.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "fonts/font_image.h"
+#include "fonts/stroke_text.h"
+#include "fonts/stroke_transform.h"
+
+namespace {
+
+struct StrokeCommand {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool penDown = false;
+    bool last = false;  // the end mark of the character
+};
+
+// 7-bit two's complement in the low bits of a command byte.
+std::int32_t Coordinate(std::int32_t byte) {
+    const std::int32_t value = byte & 0x7F;
+    return value >= 64 ? value - 128 : value;
+}
+
+std::optional<StrokeCommand> ReadCommand(const std::vector<std::uint8_t>& image, std::int64_t pos) {
+    const auto xByte = ImageByte(image, pos);
+    const auto yByte = ImageByte(image, pos + 1);
+    if (!xByte || !yByte) return std::nullopt;
+    const bool last = *xByte == 0 && *yByte == 0;
+    return StrokeCommand{Coordinate(*xByte), Coordinate(*yByte), !last && (*yByte & 0x80) != 0, last};
+}
+
+// The polyline through the points, each joined to the one before.
+void DrawPolyline(const std::vector<PixelPoint>& points, std::size_t count, std::int32_t color) {
+    StrokeText.FontMoveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < count; ++i) StrokeText.FontLineTo(points[i].x, points[i].y, color);
+}
+
+std::optional<std::int64_t> FirstCommand(const StrokeFontHeader& h, std::uint8_t code) {
+    if (code < h.firstChar || code >= h.firstChar + h.charCount || !HasShape(h)) return std::nullopt;
+    const auto entry = ImageWord(h.image, std::int64_t{h.offsetTablePos} + 2 * (code - h.firstChar));
+    if (!entry) return std::nullopt;
+    return std::int64_t{h.strokeDataPos} + *entry;
+}
+
+}  // namespace
+
+void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
+                    std::int32_t& maxX) {
+    maxX = 0;
+    if (!Fonts.font) return;
+    const StrokeFont& font = *Fonts.font;
+    const auto start = FirstCommand(font.header, code);
+    if (!start) return;
+    // A pen-up point closes the run before it, without a line to itself,
+    // and starts the next one.
+    std::vector<PixelPoint> run;
+    for (std::int64_t pos = *start;; pos += 2) {
+        const auto command = ReadCommand(font.header.image, pos);
+        if (!command) {
+            // The file ends inside the character: what was read is drawn.
+            if (run.size() >= 2) DrawPolyline(run, run.size(), color);
+            return;
+        }
+        maxX = std::max(maxX, command->x);
+        run.push_back(TurnPoint(font, command->x, command->y, x, y));
+        if (!command->penDown && run.size() >= 2) {
+            DrawPolyline(run, run.size() - 1, color);
+            run.erase(run.begin(), run.end() - 1);
+        }
+        if (command->last) return;
+    }
+}

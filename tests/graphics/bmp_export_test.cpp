@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dialogue/chart_settings.h"
+#include "graphics/bmp_export.h"
+#include "graphics/surfaces.h"
+#include "shell/errors.h"
+#include "support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t RedPixel = 0x0000FF, BluePixel = 0xFF0000, GreenPixel = 0x00FF00;
+
+// 7 x 5, no symmetry: a red "F" on blue and a green pixel in the bottom-right
+// corner, so that swapped rows, channels or a missing pad all show.
+Canvas LetterF() {
+    Canvas c;
+    CanvasResize(c, 7, 5);
+    std::fill(c.pixels.begin(), c.pixels.end(), BluePixel);
+    const int red[][2] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {1, 1}, {1, 2},
+                          {2, 2}, {3, 2}, {1, 3}, {1, 4}};
+    for (const auto& p : red) CanvasSetPixel(c, p[0], p[1], RedPixel);
+    CanvasSetPixel(c, 6, 4, GreenPixel);
+    return c;
+}
+
+// What Python's image library reads from the file: size, resolution, then
+// each row top to bottom as rrggbb words.
+std::string ReadWithPil(const fs::path& file) {
+    // Debian's interpreter, beside which python3-pil is installed, even when
+    // another python3 comes first on the path.
+    const std::string python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const std::string command = python +
+        " -c \"import sys; from PIL import Image; im = Image.open(sys.argv[1]).convert('RGB'); "
+        "w, h = im.size; print(w, h, *[round(d) for d in im.info['dpi']]); "
+        "[print(' '.join('%02x%02x%02x' % im.getpixel((x, y)) for x in range(w))) for y in range(h)]\" " +
+        file.string();
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string ExpectedPilText(const Canvas& c) {
+    std::ostringstream out;
+    out << c.width << ' ' << c.height << " 300 300\n";
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const std::uint32_t p = CanvasGetPixel(c, x, y);
+            char word[16];
+            std::snprintf(word, sizeof word, "%02x%02x%02x", p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+            out << (x ? " " : "") << word;
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::vector<std::uint8_t> FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int size) {
+    std::uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | b.at(at + i);
+    return v;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(BmpExport, AnIndependentReaderSeesThePictureAsDrawn) {
+    testsupport::WorkingFolder folder(false);
+    const Canvas picture = LetterF();
+    WriteBmpFile(picture, "F.bmp");
+    EXPECT_EQ(ReadWithPil(folder.path() / "F.bmp"), ExpectedPilText(picture));
+}
+
+TEST(BmpExport, HeadersDescribeAnUncompressed24BitPictureAt300Dpi) {
+    testsupport::WorkingFolder folder(false);
+    WriteBmpFile(LetterF(), "F.bmp");
+    const std::vector<std::uint8_t> b = FileBytes("F.bmp");
+    const std::uint32_t rowBytes = 24;  // 7 x 3 = 21, padded to 4
+    ASSERT_EQ(b.size(), 54u + 5 * rowBytes);
+    struct Field { const char* name; std::size_t at; int size; std::uint32_t value; };
+    const Field fields[] = {
+        {"signature", 0, 2, 'B' | 'M' << 8}, {"file size", 2, 4, 54 + 5 * rowBytes},
+        {"reserved", 6, 4, 0},               {"pixel offset", 10, 4, 54},
+        {"info size", 14, 4, 40},            {"width", 18, 4, 7},
+        {"height (bottom-up)", 22, 4, 5},    {"planes", 26, 2, 1},
+        {"bits per pixel", 28, 2, 24},       {"compression", 30, 4, 0},
+        {"image size", 34, 4, 5 * rowBytes}, {"x pixels per metre", 38, 4, 11811},
+        {"y pixels per metre", 42, 4, 11811}, {"colours used", 46, 4, 0},
+        {"bottom-left pixel, blue first", 54, 3, 0x0000FF /* B=FF, G=00, R=00 read as LE */},
+        {"padding of the first row", 54 + 21, 3, 0},
+    };
+    for (const Field& f : fields) EXPECT_EQ(Le(b, f.at, f.size), f.value) << f.name;
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"F.bmp"})
+        << "no temporary file is left behind";
+}
+
+// Failures of every kind leave no temporary file and leave what was there.
+TEST(BmpExport, AFailedSaveThrowsNamingTheFileAndLeavesNoTrace) {
+    testsupport::WorkingFolder folder(false);
+    fs::create_directory("Deckblatt50nB.bmp");
+    for (const char* name : {"fehlt/Grundblatt50nB.bmp", "Deckblatt50nB.bmp"}) {
+        try {
+            WriteBmpFile(LetterF(), name);
+            ADD_FAILURE() << name << " was written";
+        } catch (const StepError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string("Die Datei ") + name +
+                                                      " kann nicht geschrieben werden: ", 0), 0u)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Deckblatt50nB.bmp"});
+    EXPECT_TRUE(fs::is_directory("Deckblatt50nB.bmp"));
+}
+
+// A write cut short (here by a file-size limit, as a full disk would) keeps
+// the earlier file of the name whole. Run in a child so the limit stays there.
+TEST(BmpExport, AnEarlierFileSurvivesASaveCutShort) {
+    testsupport::WorkingFolder folder(false);
+    { std::ofstream("Zeiger50nB.bmp") << "earlier sheet"; }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            WriteBmpFile(LetterF(), "Zeiger50nB.bmp");
+        } catch (const StepError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the short write was not reported";
+    std::ifstream in("Zeiger50nB.bmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier sheet");
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Zeiger50nB.bmp"});
+}
+
+TEST(BmpExport, ASaveReplacesAnEarlierFileOfTheName) {
+    testsupport::WorkingFolder folder(false);
+    { std::ofstream("F.bmp") << "earlier sheet, longer than nothing at all"; }
+    WriteBmpFile(LetterF(), "F.bmp");
+    EXPECT_EQ(fs::file_size("F.bmp"), 54u + 5 * 24);
+}
+
+std::vector<std::string> savedNames;
+void RememberSaved(const std::string& name) { savedNames.push_back(name); }
+
+TEST(BmpExport, SaveSheetBitmapWritesTheSheetImageAndTellsTheName) {
+    testsupport::WorkingFolder folder(false);
+    const SurfaceState saved = Surfaces;
+    Surfaces.grGrafikBMP = LetterF();
+    Surfaces.GrafikBMP = Canvas{};
+    savedNames.clear();
+    Export.onSaved = RememberSaved;
+    SaveSheetBitmap("Grundblatt50nB.bmp");
+    EXPECT_THROW(SaveSheetBitmap("fehlt/Zeiger50nB.bmp"), StepError);
+    Export.onSaved = nullptr;
+    EXPECT_EQ(savedNames, std::vector<std::string>{"Grundblatt50nB.bmp"});
+    EXPECT_EQ(FileBytes("Grundblatt50nB.bmp").size(), 54u + 5 * 24);
+    Surfaces = saved;
+}
+
+TEST(LatitudeSuffix, RoundsHalvesToEvenInAFieldOfTwo) {
+    const struct { long double latitude; const char* suffix; } cases[] = {
+        {50.24L, "50nB"}, {-33.9L, "34sB"}, {7.5L, " 8nB"}, {0.1L, " 0nB"}, {50.5L, "50nB"},
+        {51.5L, "52nB"},  {5, " 5nB"},      {90, "90nB"},   {-0.4L, " 0sB"}, {-90, "90sB"},
+    };
+    const long double saved = Chart.latitude;
+    for (const auto& c : cases) {
+        Chart.latitude = c.latitude;
+        EXPECT_EQ(LatitudeSuffix(), c.suffix) << static_cast<double>(c.latitude);
+    }
+    Chart.latitude = saved;
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "kernel_fixture.h"
+
+namespace {
+
+using PaletteTest = KernelTest;
+
+constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return r | g << 8 | b << 16;
+}
+
+TEST_F(PaletteTest, InitPaletteRepeatsTheSixteenColoursAndOnlyWhiteIsPure) {
+    struct Case { int entry; std::uint32_t color; };
+    const Case cases[] = {
+        {0, Rgb(0, 0, 0)},        {16, Rgb(0, 0, 0)},        {Red, Rgb(160, 28, 28)},
+        {LightRed, Rgb(252, 40, 40)}, {Yellow, Rgb(252, 252, 72)}, {LightGray, Rgb(196, 196, 196)},
+        {White, Rgb(255, 255, 255)}, {31, Rgb(252, 252, 252)}, {255, Rgb(252, 252, 252)},
+        {16 + Blue, Rgb(0, 0, 160)}, {240 + LightMagenta, Rgb(176, 0, 252)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Palette[c.entry], c.color) << "entry " << c.entry;
+    EXPECT_EQ(Draw.TextBackground, White);
+}
+
+TEST_F(PaletteTest, EntriesPassThroughPixelZeroOfTheCurrentCanvas) {
+    SetPaletteEntry(200, 2, 10, 20, 30);
+    EXPECT_EQ(Palette[200], Rgb(20, 40, 60));
+    EXPECT_EQ(PixelAt(DrawCanvas(), 0, 0), Rgb(20, 40, 60));
+}
+
+TEST_F(PaletteTest, StartColoursAreTheWindowColoursUntilInitPalette) {
+    AssignStandardColors();
+    EXPECT_EQ(Palette[White], 0xFFFFFFu);
+    EXPECT_EQ(Palette[Black], 0x000000u);
+    EXPECT_EQ(Palette[Red], 0x0000FFu);
+    EXPECT_EQ(Palette[LightRed], 0x808000u);
+    EXPECT_EQ(Palette[Yellow], 0x00FFFFu);
+    EXPECT_EQ(Palette[16 + Red], Rgb(160, 28, 28)) << "only the sixteen standard entries change";
+}
+
+TEST_F(PaletteTest, ColourNumbersOutsideThePaletteClamp) {
+    EXPECT_EQ(ClampColorNumber(300), 255);
+    EXPECT_EQ(ClampColorNumber(-4), 0);
+    EXPECT_EQ(ClampColorNumber(77), 77);
+}
+
+}  // namespace

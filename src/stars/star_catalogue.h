@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "sheets/sky_geometry.h"
 
 struct StarRecord {
     std::int16_t magnitude;       // 1/1000 magnitude
@@ -26,6 +29,17 @@ extern const OtherObject OtherObjects[9];
 long double StarRightAscension(const StarRecord& star);
 long double StarDeclination(const StarRecord& star);
 long double StarMagnitude(const StarRecord& star);
+
+// Reads the first StarFileSize bytes of the file; a file that cannot be
+// read or is shorter raises StepError.
+StarTable ReadStarTable(const std::string& fileName);
+
+// Where a sky position (degrees) lies on the disc, turned with the chart.
+SheetPoint RotatedDiscPoint(long double rightAscension, long double declination);
+SheetPoint StarPoint(const StarRecord& star);
+
+// The radius of the disc of a star of this magnitude.
+std::int32_t StarRadius(long double magnitude);
 
 // The visibility rule of the disc: hemisphere x dec > hemisphere x HorizonLimitDec.
 bool OnDisc(long double declination);

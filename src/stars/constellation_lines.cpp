@@ -1,0 +1,79 @@
+#include "stars/constellation_lines.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/number_text.h"
+#include "graphics/palette.h"
+#include "graphics/sheet_ops.h"
+#include "shell/data_files.h"
+#include "shell/errors.h"
+#include "stars/figure_file.h"
+
+namespace {
+
+const std::string FigureFileName = "STERNB.LIN";
+
+// The last three points handled, most recent first.
+struct PointHistory {
+    std::optional<SheetPoint> h1, h2, h3;
+};
+
+void Push(PointHistory& history, SheetPoint point) {
+    history.h3 = history.h2;
+    history.h2 = history.h1;
+    history.h1 = point;
+}
+
+// A point already among the last two before it would retrace a segment
+// just drawn.
+bool Retraces(const PointHistory& history, SheetPoint point) {
+    return history.h2 == point || history.h3 == point;
+}
+
+}  // namespace
+
+void TraceConstellationLines(std::istream& file, const StarTable& stars,
+                             const std::function<void(const ConstellationStep&)>& step) {
+    FigureReader reader{file};
+    PointHistory history;
+    for (FigureLine line = NextFigureLine(reader); line.kind != FigureLine::End;
+         line = NextFigureLine(reader)) {
+        if (line.kind == FigureLine::Empty) continue;
+        // The first star of a chain is handled twice: once as the pen move
+        // and once more as the first point of the chain itself.
+        const StarRecord& first = stars[line.star - 1];
+        const SheetPoint start = StarPoint(first);
+        step({line.star, start, false});
+        Push(history, start);
+        long double prevDec = StarDeclination(first);
+        for (; line.kind == FigureLine::Star; line = NextFigureLine(reader)) {
+            const StarRecord& star = stars[line.star - 1];
+            const SheetPoint point = StarPoint(star);
+            const long double dec = StarDeclination(star);
+            const bool joined = OnDisc(dec) && OnDisc(prevDec) && !Retraces(history, point);
+            step({line.star, point, joined});
+            Push(history, point);
+            prevDec = dec;
+        }
+    }
+}
+
+void DrawConstellationLines(const StarTable& stars) {
+    SetDotSize(0);
+    SetSheetPenWidth(2);
+    const std::int32_t color = Chart.colored ? White : Black;
+    const std::string path = FindDataFile(FigureFileName);
+    if (!FileExists(path)) HaltMissingFile(FigureFileName);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        throw StepError("Die Datei " + FigureFileName + " kann nicht ge\xF6" "ffnet werden");
+    TraceConstellationLines(file, stars, [color](const ConstellationStep& s) {
+        if (s.line)
+            SheetLineTo(s.point.x, s.point.y, color);
+        else
+            SheetMoveTo(s.point.x, s.point.y);
+    });
+}

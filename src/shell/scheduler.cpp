@@ -15,6 +15,10 @@ namespace {
 constexpr std::uint8_t EscKey = 27;
 constexpr std::uint8_t InvertWaitKey = 'e';
 constexpr std::uint8_t PauseKey = 'p';
+// A repaint draws the whole window, far too costly for every 1 ms tick; idle
+// ticks refresh it now and then, often enough to show what the question
+// sequence writes between its questions while the dialog is open.
+constexpr std::int32_t IdleRefreshTicks = 40;
 
 void RunHook(void (*hook)()) {
     if (hook != nullptr) hook();
@@ -43,23 +47,33 @@ void HandleKey(std::uint8_t key) {
     }
 }
 
-void Step() {
+// One step; true when it may have changed the picture. (Nested ticks of the
+// dialog run steps of their own, so the answer is kept locally.)
+bool Step() {
+    bool drew = false;
     if (!Shell.introShown) {
         // Marked first so that a file that fails while being read is not read again.
         Shell.introShown = true;
         ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black);
+        drew = true;
     }
-    if (DialogueDue()) RunHook(Shell.DialogueHook);
-    if (Shell.aborted || !Shell.dialogueDone) return;
+    if (DialogueDue()) {
+        drew = drew || platform::Current().mainWindowActive();
+        RunHook(Shell.DialogueHook);
+    }
+    if (Shell.aborted || !Shell.dialogueDone) return drew;
     if (Shell.paused && KeyPressed()) {
         EndPause();
         ReadKey();
     }
-    if (Shell.paused || (Shell.waitForKey && !KeyPressed())) return;
-    HandleKey(ReadKey());
+    if (Shell.paused || (Shell.waitForKey && !KeyPressed())) return drew;
+    const std::uint8_t key = ReadKey();
+    drew = drew || key != 0 || Shell.basePending || Shell.pointerPending || Shell.coverPending;
+    HandleKey(key);
     // The old settings must not draw while the new questions are still owed.
-    if (Shell.aborted) return;
+    if (Shell.aborted) return drew;
     DrawNextSheet();
+    return drew;
 }
 
 void RunPendingSheet() {
@@ -79,15 +93,20 @@ void OnTimer() {
     platform::WindowSystem& system = platform::Current();
     const std::string caption = CaptionText();
     if (system.caption() != caption) system.setCaption(caption);
+    Shell.stepDrew = false;
     RunHook(Shell.StepHook);
-    ShowCurrentImage();
+    if (Shell.stepDrew || ++Shell.idleTicks >= IdleRefreshTicks) {
+        Shell.idleTicks = 0;
+        ShowCurrentImage();
+    }
 }
 
 void RunStep() {
     try {
-        Step();
+        Shell.stepDrew = Step();
     } catch (const StepError& error) {
         ReportStepError(error.what());
+        Shell.stepDrew = true;
     }
 }
 

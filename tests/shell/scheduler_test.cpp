@@ -155,10 +155,17 @@ TEST_F(SchedulerTest, TheCaptionIsWrittenOnlyWhenItChanges) {
     EXPECT_EQ(window->captionWrites(), expected);
 }
 
-TEST_F(SchedulerTest, TheWindowIsRepaintedAfterEveryStep) {
-    window->setTicksInsideDialog(0);
-    Play("...x.");
-    EXPECT_EQ(window->repaints(), 4);
+TEST_F(SchedulerTest, TheWindowIsRepaintedAfterDrawingAndNowAndThenWhenIdle) {
+    Play(".");
+    EXPECT_EQ(window->repaints(), 1) << "the questions and the base sheet";
+    Play("..........");
+    EXPECT_EQ(window->repaints(), 1) << "idle ticks";
+    Play("x.");
+    EXPECT_EQ(window->repaints(), 2) << "the pointer sheet";
+    Play("~.");
+    EXPECT_EQ(window->repaints(), 3) << "new questions and the base sheet";
+    Play(std::string(100, '.'));
+    EXPECT_EQ(window->repaints(), 5) << "idle refreshes";
 }
 
 TEST_F(SchedulerTest, AFailedSheetIsReportedAndNotTriedAgain) {

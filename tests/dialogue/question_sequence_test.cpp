@@ -1,0 +1,225 @@
+// The question sequence through the headless dialog, in a working folder
+// holding the program's data files.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/input_dialog.h"
+#include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "platform/headless/headless_window_system.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "support/working_folder.h"
+
+namespace {
+
+using Question = std::pair<std::string, std::string>;  // prompt, proposed answer
+
+const std::string Colour = "Soll farbig gezeichnet werden (j/n) ?";
+const std::string Latitude = " gew\xFCnschte geographische Breite in Grad";
+const std::string Magnitude = " Grenzhelligkeit m der angezeigten Sterne in mag (m<=5)";
+const std::string RaScale = "Soll die Rektaszensionsskala gezeichnet werden (j/n) ?";
+const std::string Equator = "Soll der \xC4quator gezeichnet werden (j/n) ?";
+const std::string Ecliptic = "Soll die Ekliptik gezeichnet werden (j/n) ?";
+const std::string Circumpolar = "Soll der Zirkumpolarkreis gezeichnet werden (j/n) ?";
+const std::string ConstellationLines = "Sollen Sternbildlinien gezeichnet werden (j/n) ?";
+const std::string ZoneTime =
+    " Soll bei der Benutzung der Karte Zonenzeit (z. B. MEZ) oder die Ortszeit eingestellt "
+    "werden (Z/O) ?";
+const std::string Longitude = " \xF6stl. geographische L\xE4nge des Beobachtungsortes in Grad : ";
+const std::string ZoneMeridian = " \xF6stl. Bezugsl\xE4nge der Zeitzone in Grad (z.B. MEZ: 15) : ";
+const std::string CoordinateLines =
+    " Sollen Koordinatenlinien ins Sichtbarkeitsfenstergezeichnet werden (j/n) ?";
+const std::string Spacing = " Abstand der Koordinatenlinien in Grad (90/45/30): ";
+const std::string SetChart = "Soll eine eingestellte Sternkarte gezeichnet werden (j/n) ?";
+const std::string Day = "Tag";
+const std::string Month = "Monat";
+const std::string Time = "Uhrzeit (MEZ in hh.mm)";
+const std::string EotLoop = "Soll die Zeitgleichungsschleife gezeichnet werden (j/n) ?";
+
+class QuestionSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = std::make_unique<platform::HeadlessWindowSystem>();
+        window_->setThrowOnEnd(true);
+        window_->setTicksInsideDialog(0);
+        Surfaces = SurfaceState{};
+        Draw = DrawState{};
+        Sheet = SheetState{};
+        StartProgram(*window_, "/usr/bin/sternkarte");
+        Chart = ChartSettings{};
+        Answers = AnswerTexts{};
+        Dialog = DialogState{};
+    }
+    void TearDown() override { platform::Install(nullptr); }
+
+    // Runs the sequence once with the answers typed; gives the questions it
+    // asked with the answer each proposed.
+    std::vector<Question> Run(const std::vector<std::string>& typed) {
+        const std::size_t before = window_->dialogs().size();
+        for (const std::string& answer : typed) window_->queueAnswer(answer);
+        AskChartSettings();
+        EXPECT_EQ(window_->pendingAnswers(), 0u) << "answers left over";
+        std::vector<Question> asked;
+        for (std::size_t i = before; i < window_->dialogs().size(); ++i)
+            asked.emplace_back(window_->dialogs()[i].prompt, window_->dialogs()[i].proposed);
+        return asked;
+    }
+
+    platform::HeadlessWindowSystem& window() { return *window_; }
+
+private:
+    testsupport::WorkingFolder folder_;
+    std::unique_ptr<platform::HeadlessWindowSystem> window_;
+};
+
+// Enter on every proposal of the first run.
+const std::vector<std::string> DefaultAnswers = {"j", "50.24", "4.5", "j",  "j",  "j", "n", "j",
+                                                 "Z", "7.36",  "15",  "j",  "45", "n", "n"};
+
+TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
+    const std::vector<Question> expected = {
+        {Colour, "j"},       {Latitude, "50.24"},    {Magnitude, "4.5"},
+        {RaScale, "j"},      {Equator, "j"},         {Ecliptic, "j"},
+        {Circumpolar, "n"},  {ConstellationLines, "j"}, {ZoneTime, "Z"},
+        {Longitude, "7.36"}, {ZoneMeridian, "15"},   {CoordinateLines, "j"},
+        {Spacing, "45"},     {SetChart, "n"},        {EotLoop, "n"},
+    };
+    EXPECT_EQ(Run(DefaultAnswers), expected);
+    EXPECT_EQ(window().dialogs().front().caption, "Eingabe");
+
+    EXPECT_TRUE(Chart.colored);
+    EXPECT_EQ(Chart.latitude, 50.24L);
+    EXPECT_EQ(Chart.hemisphere, 1);
+    EXPECT_EQ(Chart.limitingMagnitude, 4.5L);
+    EXPECT_TRUE(Chart.drawRaScale && Chart.drawEquator && Chart.drawEcliptic);
+    EXPECT_FALSE(Chart.drawCircumpolarCircle);
+    EXPECT_TRUE(Chart.drawConstellationLines);
+    EXPECT_TRUE(Chart.useZoneTime);
+    EXPECT_EQ(Chart.longitude, 7.36L);
+    EXPECT_EQ(Chart.zoneMeridian, 15);
+    EXPECT_EQ(Chart.zoneOffset, 8);
+    EXPECT_TRUE(Chart.zoneTimeAsked);
+    EXPECT_TRUE(Chart.drawCoordinateLines);
+    EXPECT_EQ(Chart.coordinateLineSpacing, 45);
+    EXPECT_TRUE(Chart.coordinateLinesAsked);
+    EXPECT_FALSE(Chart.drawSetChart);
+    EXPECT_FALSE(Chart.drawEotLoop);
+    EXPECT_EQ(Chart.chartRotation, 0);
+
+    EXPECT_TRUE(Shell.setupDone);
+    EXPECT_TRUE(Shell.dialogueDone);
+    EXPECT_TRUE(Shell.basePending);
+    EXPECT_FALSE(Shell.pointerPending || Shell.coverPending || Shell.waitForKey);
+}
+
+// The second run, as after Esc between sheets, proposes what was typed in
+// the first: the decimal comma, "5.0" for a magnitude above 5, "y" as typed.
+TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
+    Run({"y", "-33,87", "6", "n", "n", "y", "j", "n", "Z", "151,21", "150", "n", "j", "21", "3",
+         "12,00"});
+    EXPECT_FALSE(Chart.colored);
+    EXPECT_EQ(Chart.latitude, -33.87L);
+    EXPECT_EQ(Chart.hemisphere, -1);
+    EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
+    EXPECT_FALSE(Chart.drawEcliptic);  // "y" is no
+    EXPECT_EQ(Chart.zoneOffset, 1);    // -1 x round(150 - 151.21)
+    EXPECT_TRUE(Chart.drawSetChart);
+    EXPECT_EQ(Chart.setDay, 21);
+    EXPECT_EQ(Chart.setMonth, 3);
+    EXPECT_NEAR(Chart.referenceDayNumber, 2456372.958333L, 1e-6L);
+    EXPECT_EQ(Chart.setDayNumber, Chart.referenceDayNumber);
+    EXPECT_EQ(Chart.chartRotation, 1);  // 12.00 zone time is 12.05 local mean time
+
+    Shell.aborted = true;
+    const std::vector<Question> expected = {
+        {Colour, "y"},         {Latitude, "-33,87"},      {Magnitude, "5.0"},
+        {RaScale, "n"},        {Equator, "n"},            {Ecliptic, "y"},
+        {Circumpolar, "j"},    {ConstellationLines, "n"}, {ZoneTime, "Z"},
+        {Longitude, "151,21"}, {ZoneMeridian, "150"},     {CoordinateLines, "n"},
+        {SetChart, "j"},       {Day, "21"},               {Month, "3"},
+        {Time, "12,00"},
+    };
+    std::vector<std::string> enter;
+    for (const Question& q : expected) enter.push_back(q.second);
+    EXPECT_EQ(Run(enter), expected);
+    EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
+    EXPECT_EQ(Chart.chartRotation, 1);
+    EXPECT_FALSE(Shell.aborted);
+    EXPECT_TRUE(Shell.basePending);
+}
+
+TEST_F(QuestionSequenceTest, DecliningZoneTimeAndTheSetChartZeroesTheirValues) {
+    Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15", "j", "45", "j", "21",
+         "6", "22.30"});
+    EXPECT_EQ(Chart.zoneOffset, 8);
+    EXPECT_EQ(Chart.chartRotation, 249 - 8);
+
+    const std::vector<Question> asked =
+        Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "O", "n", "n", "j"});
+    EXPECT_EQ(asked.back(), Question(EotLoop, "n"));
+    EXPECT_FALSE(Chart.useZoneTime);
+    EXPECT_EQ(Chart.zoneOffset, 0);
+    EXPECT_EQ(Chart.longitude, 0);
+    EXPECT_EQ(Chart.zoneMeridian, 0);
+    EXPECT_FALSE(Chart.drawCoordinateLines);
+    EXPECT_EQ(Chart.coordinateLineSpacing, 45);  // not asked: unchanged
+    EXPECT_FALSE(Chart.drawSetChart);
+    EXPECT_TRUE(Chart.drawEotLoop);
+    EXPECT_EQ(Chart.chartRotation, 0);
+    EXPECT_EQ(Chart.setMonth, 6);  // not asked: unchanged
+
+    EXPECT_EQ(Answers.longitude, "7.36");
+    EXPECT_EQ(Answers.zoneMeridian, "15");
+    EXPECT_EQ(Answers.time, "22.30");
+}
+
+// Malformed numbers and values out of range are asked again with the wrong
+// text proposed; a day is taken as typed.
+TEST_F(QuestionSequenceTest, WrongAnswersAreAskedAgain) {
+    const std::vector<Question> asked =
+        Run({"j", "91", "-90.5", "5 0", "0", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15",
+             "j", "0", "-30", "30", "j", "40", "13", "0", "2", "12.00"});
+    const std::vector<Question> expectedStart = {
+        {Colour, "j"},       {Latitude, "50.24"}, {Latitude, "91"},
+        {Latitude, "-90.5"}, {Latitude, "5 0"},   {Magnitude, "4.5"},
+    };
+    EXPECT_EQ(std::vector<Question>(asked.begin(), asked.begin() + 6), expectedStart);
+    const std::vector<Question> expectedEnd = {
+        {Spacing, "45"}, {Spacing, "0"}, {Spacing, "-30"}, {SetChart, "n"}, {Day, "21"},
+        {Month, "3"},    {Month, "13"},  {Month, "0"},     {Time, "12.00"},
+    };
+    EXPECT_EQ(std::vector<Question>(asked.end() - 9, asked.end()), expectedEnd);
+    EXPECT_EQ(Chart.hemisphere, 1);  // latitude 0 is northern
+    EXPECT_EQ(Chart.coordinateLineSpacing, 30);
+    EXPECT_EQ(Chart.setDay, 40);
+    EXPECT_EQ(Chart.setMonth, 2);
+    EXPECT_EQ(Answers.month, "2");
+}
+
+TEST_F(QuestionSequenceTest, NothingIsAskedWhileTheMainWindowIsInactive) {
+    window().setMainWindowActive(false);
+    EXPECT_TRUE(Run({}).empty());
+    EXPECT_FALSE(Shell.setupDone);
+    EXPECT_FALSE(Shell.dialogueDone);
+}
+
+TEST_F(QuestionSequenceTest, CancellingTheDialogEndsTheProgram) {
+    window().queueAnswer("j");
+    try {
+        AskChartSettings();
+        FAIL() << "the sequence returned";
+    } catch (const platform::ProcessEnded& ended) {
+        EXPECT_EQ(ended.status, 0);
+    }
+    EXPECT_EQ(window().dialogs().size(), 2u);
+    EXPECT_FALSE(Shell.dialogueDone);
+}
+
+}  // namespace

@@ -40,13 +40,8 @@ void OnCreate() {
     platform::WindowSystem& system = platform::Current();
     Shell.ScreenWidth = system.screenWidth();
     Shell.ScreenHeight = system.screenHeight();
-    CreateWindowCanvas();
+    CreateWindowCanvas();  // with the window's font, "System" 13 pixels
     Surfaces.DrawCanvas = Surfaces.WindowCanvas;
-    CanvasFont& font = DrawCanvas().font;
-    font.name = "System";
-    font.pixelHeight = 13;
-    font.bold = false;
-    font.color = 0x000000;
     Shell.TextLineHeight = CanvasTextHeight(DrawCanvas(), "T");
     Shell.TextCharWidth = CanvasTextWidth(DrawCanvas(), "T");
     system.setCaption(Shell.ProgramTitle);

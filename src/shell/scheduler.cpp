@@ -18,7 +18,7 @@ constexpr std::uint8_t PauseKey = 'p';
 // A repaint draws the whole window, far too costly for every 1 ms tick; idle
 // ticks refresh it now and then, often enough to show what the question
 // sequence writes between its questions while the dialog is open.
-constexpr std::int32_t IdleRefreshTicks = 40;
+constexpr std::int32_t IdleRefreshTicks = 100;
 
 void RunHook(void (*hook)()) {
     if (hook != nullptr) hook();

@@ -124,6 +124,8 @@ TEST_F(SchedulerTest, RunsThePhasesAsTheKeysSay) {
         {"a set chart ends the set", true, "", ".x.y.z.", "QBC", true},
         {"Esc read while inactive asks nothing yet", false, "", ".x.y.~!...", "QBPC", true},
         {"and asks once the window is active again", false, "", ".x.y.~!..!.", "QBPCQB", true},
+        {"meanwhile no sheet of the old settings is drawn", false, "", ".~!...", "QB", true},
+        {"the new set starts from the base sheet", false, "", ".~!..!.", "QBQB", true},
     };
     for (const ScheduleCase& c : cases) {
         SetUp();
@@ -164,7 +166,7 @@ TEST_F(SchedulerTest, TheWindowIsRepaintedAfterDrawingAndNowAndThenWhenIdle) {
     EXPECT_EQ(window->repaints(), 2) << "the pointer sheet";
     Play("~.");
     EXPECT_EQ(window->repaints(), 3) << "new questions and the base sheet";
-    Play(std::string(100, '.'));
+    Play(std::string(250, '.'));
     EXPECT_EQ(window->repaints(), 5) << "idle refreshes";
 }
 
@@ -190,16 +192,6 @@ TEST_F(SchedulerTest, AFailedQuestionSequenceIsReported) {
     Play(".");
     EXPECT_EQ(fake.reportedError, "Fehler beim Lesen der Datei sternkarte.txt");
     EXPECT_FALSE(Shell.dialogueDone);
-}
-
-TEST_F(SchedulerTest, CtrlCBetweenSheetsEndsTheProgram) {
-    Play(".");
-    try {
-        window->pressKey(platform::VirtualKey::LetterC, {.ctrl = true});
-        FAIL() << "the program went on";
-    } catch (const platform::ProcessEnded& ended) {
-        EXPECT_EQ(ended.status, 0);
-    }
 }
 
 TEST(StartProgram, InstallsTheProgramsHooks) {

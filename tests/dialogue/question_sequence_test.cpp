@@ -12,6 +12,7 @@
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
+#include "shell/keyboard.h"
 #include "platform/headless/headless_window_system.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
@@ -48,11 +49,15 @@ protected:
     void SetUp() override {
         window_ = std::make_unique<platform::HeadlessWindowSystem>();
         window_->setThrowOnEnd(true);
-        window_->setTicksInsideDialog(0);
         Surfaces = SurfaceState{};
         Draw = DrawState{};
         Sheet = SheetState{};
         StartProgram(*window_, "/usr/bin/sternkarte");
+        // The timer keeps ticking inside every dialog; those nested steps
+        // must leave the running sequence alone.
+        window_->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
+        window_->setTicksInsideDialog(1);
+        Shell.introShown = true;
         Chart = ChartSettings{};
         Answers = AnswerTexts{};
         Dialog = DialogState{};
@@ -64,6 +69,7 @@ protected:
     std::vector<Question> Run(const std::vector<std::string>& typed) {
         const std::size_t before = window_->dialogs().size();
         for (const std::string& answer : typed) window_->queueAnswer(answer);
+        Shell.aborted = Shell.dialogueDone;  // a later run starts with Esc between sheets
         AskChartSettings();
         EXPECT_EQ(window_->pendingAnswers(), 0u) << "answers left over";
         std::vector<Question> asked;
@@ -137,7 +143,6 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
     EXPECT_EQ(Chart.setDayNumber, Chart.referenceDayNumber);
     EXPECT_EQ(Chart.chartRotation, 1);  // 12.00 zone time is 12.05 local mean time
 
-    Shell.aborted = true;
     const std::vector<Question> expected = {
         {Colour, "y"},         {Latitude, "-33,87"},      {Magnitude, "5.0"},
         {RaScale, "n"},        {Equator, "n"},            {Ecliptic, "y"},

@@ -99,6 +99,9 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
     };
     EXPECT_EQ(Run(DefaultAnswers), expected);
     EXPECT_EQ(window().dialogs().front().caption, "Eingabe");
+    // The zone-time prompt is wider than the dialog's design width allows.
+    ASSERT_GT(PromptWidth(ZoneTime), 274);
+    EXPECT_EQ(window().dialogs()[8].layout.outerWidth, PromptWidth(ZoneTime) + 70);
 
     EXPECT_TRUE(Chart.colored);
     EXPECT_EQ(Chart.latitude, 50.24L);

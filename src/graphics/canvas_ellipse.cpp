@@ -52,13 +52,18 @@ bool InsideExact(long long i, long long j, long long a2, long long b2, bool stri
 
 // The largest column offset of row offset j inside the ellipse with radii
 // a2 / 2 and b2 / 2 (given doubled, so that half radii stay integers), or -1
-// when the row misses it. Exact below 2^30; beyond, long double suffices.
+// when the row misses it. Exact below 2^30; beyond, long double is near enough.
 long long HalfWidth(long long j, long long a2, long long b2, bool strict) {
     if (a2 <= 0 || b2 <= 0 || 2 * j > b2) return -1;
-    const long double t = 2.0L * j / b2, rest = 1 - t * t;
-    long long k = rest < 0 ? -1 : static_cast<long long>(std::floor(a2 / 2.0L * std::sqrt(rest)));
     constexpr long long kExactLimit = 1LL << 30;
-    if (a2 >= kExactLimit || b2 >= kExactLimit) return (strict && rest <= 0) ? -1 : k;
+    if (a2 >= kExactLimit || b2 >= kExactLimit) {
+        const long double t = 2.0L * j / b2, rest = 1 - t * t;
+        if (rest < 0 || (strict && rest == 0)) return -1;
+        return static_cast<long long>(std::floor(a2 / 2.0L * std::sqrt(rest)));
+    }
+    // A double estimate is off by a pixel at most; the exact test settles it.
+    const double t = 2.0 * static_cast<double>(j) / static_cast<double>(b2);
+    long long k = static_cast<long long>(static_cast<double>(a2) / 2.0 * std::sqrt(std::max(0.0, 1 - t * t)));
     while (k >= 0 && !InsideExact(k, j, a2, b2, strict)) --k;
     while (InsideExact(k + 1, j, a2, b2, strict)) ++k;
     return k;
@@ -129,22 +134,42 @@ long long FilledHalfWidth(const EllipseFrame& f, long long j) {
     return HalfWidth(j, 2 * f.radiusX + 1, 2 * f.radiusY + 1, true);
 }
 
-void FillEllipse(Canvas& canvas, const EllipseFrame& f, std::uint32_t color) {
-    for (long long y = FirstRow(f.top); y <= LastRow(canvas, f.bottom); ++y) {
-        const long long k = FilledHalfWidth(f, RowOffset(f, y));
-        if (k >= 0) FillSpan(canvas, y, f.leftCentre - k, f.rightCentre + k, color);
-    }
+// The last two half widths asked for: walking down the rows, a row needs its
+// own and the one beyond it, and one of them is always the previous row's.
+struct HalfWidthCache {
+    long long offsets[2] = {-1, -1};
+    long long widths[2] = {0, 0};
+    int oldest = 0;
+};
+
+long long CachedHalfWidth(HalfWidthCache& cache, const EllipseFrame& f, long long j) {
+    for (int i = 0; i < 2; ++i)
+        if (cache.offsets[i] == j) return cache.widths[i];
+    const int slot = cache.oldest;
+    cache.oldest = 1 - slot;
+    cache.offsets[slot] = j;
+    cache.widths[slot] = FilledHalfWidth(f, j);
+    return cache.widths[slot];
 }
 
-// One-pixel outline: the 8-connected rim of the filled region, the pixels
-// with a side neighbour outside it.
-void ThinOutline(Canvas& canvas, const EllipseFrame& f, const Sector& sector, std::uint32_t color) {
+struct FilledPass {
+    bool fill;
+    std::uint32_t fillColor;
+    bool outline;  // the one-pixel rim: the pixels with a side neighbour outside
+    std::uint32_t outlineColor;
+};
+
+void DrawFilledRegion(Canvas& canvas, const EllipseFrame& f, const Sector& sector,
+                      const FilledPass& pass) {
+    HalfWidthCache cache;
     for (long long y = FirstRow(f.top); y <= LastRow(canvas, f.bottom); ++y) {
         const long long j = RowOffset(f, y);
-        const long long k = FilledHalfWidth(f, j);
+        const long long k = CachedHalfWidth(cache, f, j);
         if (k < 0) continue;
-        const long long beyond = FilledHalfWidth(f, j + 1);
-        PaintPair(canvas, f, sector, y, std::min(beyond + 1, k), k, color);
+        if (pass.fill) FillSpan(canvas, y, f.leftCentre - k, f.rightCentre + k, pass.fillColor);
+        if (!pass.outline) continue;
+        const long long beyond = CachedHalfWidth(cache, f, j + 1);
+        PaintPair(canvas, f, sector, y, std::min(beyond + 1, k), k, pass.outlineColor);
     }
 }
 
@@ -162,25 +187,26 @@ void WideOutline(Canvas& canvas, const EllipseFrame& f, const Sector& sector, in
     }
 }
 
-void Outline(Canvas& canvas, const EllipseFrame& f, const Sector& sector) {
-    if (canvas.pen.width <= 1)
-        ThinOutline(canvas, f, sector, canvas.pen.color);
-    else
-        WideOutline(canvas, f, sector, canvas.pen.width, canvas.pen.color);
-}
-
 }  // namespace
 
 void CanvasEllipse(Canvas& canvas, int left, int top, int right, int bottom) {
     if (!CanvasUsable(canvas)) return;
     const EllipseFrame f = MakeFrame(left, top, right, bottom);
-    if (canvas.brush.style == BrushStyle::Solid) FillEllipse(canvas, f, canvas.brush.color);
-    if (canvas.pen.style == PenStyle::Solid) Outline(canvas, f, Sector{});
+    const bool fill = canvas.brush.style == BrushStyle::Solid;
+    const bool outline = canvas.pen.style == PenStyle::Solid;
+    const bool wide = canvas.pen.width > 1;
+    DrawFilledRegion(canvas, f, Sector{},
+                     {fill, canvas.brush.color, outline && !wide, canvas.pen.color});
+    if (outline && wide) WideOutline(canvas, f, Sector{}, canvas.pen.width, canvas.pen.color);
 }
 
 void CanvasArc(Canvas& canvas, int left, int top, int right, int bottom, int x3, int y3, int x4,
                int y4) {
     if (!CanvasUsable(canvas) || canvas.pen.style == PenStyle::Clear) return;
     const EllipseFrame f = MakeFrame(left, top, right, bottom);
-    Outline(canvas, f, MakeSector(f, x3, y3, x4, y4));
+    const Sector sector = MakeSector(f, x3, y3, x4, y4);
+    if (canvas.pen.width > 1)
+        WideOutline(canvas, f, sector, canvas.pen.width, canvas.pen.color);
+    else
+        DrawFilledRegion(canvas, f, sector, {false, 0, true, canvas.pen.color});
 }

@@ -98,23 +98,11 @@ bool ClipSegment(Segment& s, long double xMin, long double yMin, long double xMa
 }
 
 struct Interval {
-    long double lo, hi;
+    double lo, hi;
     bool empty() const { return lo > hi; }
 };
 
 constexpr Interval kNothing{1, 0};
-constexpr Interval kEverything{-INFINITY, INFINITY};
-
-// The x with lo <= slope * x + offset <= hi.
-Interval SolveLinear(long double slope, long double offset, long double lo, long double hi) {
-    if (slope == 0) return (offset >= lo && offset <= hi) ? kEverything : kNothing;
-    const long double a = (lo - offset) / slope, b = (hi - offset) / slope;
-    return {std::min(a, b), std::max(a, b)};
-}
-
-Interval Intersect(Interval a, Interval b) {
-    return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
-}
 
 Interval Hull(Interval a, Interval b) {
     if (a.empty()) return b;
@@ -122,25 +110,69 @@ Interval Hull(Interval a, Interval b) {
     return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
 }
 
-Interval DiscRow(long double cx, long double cy, long double radius, long double y) {
-    const long double dy = y - cy, rest = radius * radius - dy * dy;
+// The wide pen's stroke: every point within `radius` of the segment a-b. It
+// is convex, the union of the discs at both ends and the band beside the
+// segment, so each row meets it in one interval. The segment is already
+// clipped to the canvas, where double carries the coordinates exactly
+// enough; the row constants are worked out once per line.
+struct Capsule {
+    double ax, ay, bx, by, radius;
+    double dx, dy;
+    double xPerRow = 0, bandHalfWidth = 0;  // the band's edges, for dy != 0
+    double alongPerRow = 0, alongSpan = 0;  // the band's ends, for dx != 0
+};
+
+Capsule MakeCapsule(const Segment& s, long double radius) {
+    Capsule c{};
+    c.ax = static_cast<double>(s.ax), c.ay = static_cast<double>(s.ay);
+    c.bx = static_cast<double>(s.bx), c.by = static_cast<double>(s.by);
+    c.radius = static_cast<double>(radius);
+    c.dx = c.bx - c.ax, c.dy = c.by - c.ay;
+    const double lengthSquared = c.dx * c.dx + c.dy * c.dy;
+    if (c.dy != 0) {
+        c.xPerRow = c.dx / c.dy;
+        c.bandHalfWidth = c.radius * std::sqrt(lengthSquared) / std::abs(c.dy);
+    }
+    if (c.dx != 0) {
+        c.alongPerRow = -c.dy / c.dx;
+        c.alongSpan = lengthSquared / c.dx;
+    }
+    return c;
+}
+
+Interval DiscRow(double cx, double cy, double radius, double y) {
+    const double dy = y - cy, rest = radius * radius - dy * dy;
     if (rest < 0) return kNothing;
-    const long double half = std::sqrt(rest);
+    const double half = std::sqrt(rest);
     return {cx - half, cx + half};
 }
 
-// The x of row y within radius of the segment: the capsule is convex and the
-// union of the two end discs and the band beside the segment.
-Interval CapsuleRow(const Segment& s, long double radius, long double y) {
-    Interval row = Hull(DiscRow(s.ax, s.ay, radius, y), DiscRow(s.bx, s.by, radius, y));
-    const long double dx = s.bx - s.ax, dy = s.by - s.ay, lengthSquared = dx * dx + dy * dy;
-    if (lengthSquared == 0) return row;
-    const long double ry = y - s.ay, reach = radius * std::sqrt(lengthSquared);
-    const Interval beside = SolveLinear(dy, -ry * dx, -reach, reach);
-    const Interval along = SolveLinear(dx, ry * dy, 0, lengthSquared);
-    const Interval band = Intersect(beside, along);
-    if (band.empty()) return row;
-    return Hull(row, {band.lo + s.ax, band.hi + s.ax});
+// The x of the band at row y, relative to a: the points whose distance from
+// the segment's line is at most the radius and whose foot lies on the segment.
+Interval BandRow(const Capsule& c, double y) {
+    if (c.dx == 0 && c.dy == 0) return kNothing;
+    const double ry = y - c.ay;
+    Interval band{-INFINITY, INFINITY};
+    if (c.dy == 0) {
+        if (std::abs(ry) > c.radius) return kNothing;
+    } else {
+        const double centre = ry * c.xPerRow;
+        band = {centre - c.bandHalfWidth, centre + c.bandHalfWidth};
+    }
+    if (c.dx == 0) {
+        if (ry * c.dy < 0 || ry * c.dy > c.dy * c.dy) return kNothing;
+    } else {
+        const double a = ry * c.alongPerRow, b = a + c.alongSpan;
+        band = {std::max(band.lo, std::min(a, b)), std::min(band.hi, std::max(a, b))};
+    }
+    return {band.lo + c.ax, band.hi + c.ax};
+}
+
+Interval CapsuleRow(const Capsule& c, double y) {
+    Interval row = BandRow(c, y);
+    if (std::abs(y - c.ay) <= c.radius) row = Hull(row, DiscRow(c.ax, c.ay, c.radius, y));
+    if (std::abs(y - c.by) <= c.radius) row = Hull(row, DiscRow(c.bx, c.by, c.radius, y));
+    return row;
 }
 
 void DrawWideLine(Canvas& canvas, int x1, int y1, int x2, int y2, int width,
@@ -153,11 +185,13 @@ void DrawWideLine(Canvas& canvas, int x1, int y1, int x2, int y2, int width,
     const long double margin = radius + 1;
     if (!ClipSegment(s, -margin, -margin, canvas.width - 1 + margin, canvas.height - 1 + margin))
         return;
-    const long long top = std::max(0LL, static_cast<long long>(std::ceil(std::min(s.ay, s.by) - radius)));
-    const long long bottom = std::min(static_cast<long long>(canvas.height) - 1,
-                                      static_cast<long long>(std::floor(std::max(s.ay, s.by) + radius)));
-    for (long long y = top; y <= bottom; ++y) {
-        const Interval row = CapsuleRow(s, radius, static_cast<long double>(y));
+    const Capsule capsule = MakeCapsule(s, radius);
+    const double top = std::ceil(std::min(capsule.ay, capsule.by) - capsule.radius);
+    const double bottom = std::floor(std::max(capsule.ay, capsule.by) + capsule.radius);
+    const long long first = std::max(0LL, static_cast<long long>(top));
+    const long long last = std::min(static_cast<long long>(canvas.height) - 1, static_cast<long long>(bottom));
+    for (long long y = first; y <= last; ++y) {
+        const Interval row = CapsuleRow(capsule, static_cast<double>(y));
         if (row.empty()) continue;
         FillSpan(canvas, y, static_cast<long long>(std::ceil(row.lo)),
                  static_cast<long long>(std::floor(row.hi)), color);

@@ -1,0 +1,150 @@
+// The base sheet "Grundblatt": the star disc with its scales, the stars and
+// the legends. On a set chart it is the turned first layer.
+#include <cmath>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/number_text.h"
+#include "fonts/stroke_text.h"
+#include "graphics/bmp_export.h"
+#include "graphics/palette.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "sheets/sheet_drawing.h"
+#include "sheets/sheets.h"
+#include "shell/rounding.h"
+#include "shell/shell_state.h"
+#include "stars/star_catalogue.h"
+
+namespace {
+
+// The values every step of the sheet works with.
+struct BaseLayout {
+    std::int32_t cx, cy, R, u, lineHeight;
+    std::int32_t s;         // hemisphere
+    std::int32_t rho;       // chart rotation
+    std::int32_t T;         // turn of the disc on the sheet
+    std::int32_t ringColor;
+};
+
+BaseLayout CurrentLayout() {
+    const std::int32_t s = Chart.hemisphere;
+    return {Sky.DiscCenter.x, Sky.DiscCenter.y, Sky.OuterRadius, Sky.ScaleUnit,
+            StrokeText.StrokeLineHeight, s, Chart.chartRotation, s * Chart.chartRotation,
+            Chart.colored ? LightRed : Black};
+}
+
+void DrawTickAtSheetAngle(std::int32_t r1, std::int32_t r2, long double degrees) {
+    DrawRadialTick(r1, r2, Black, degrees * Sky.DegToRad);
+}
+
+void DrawRings(const BaseLayout& b) {
+    if (Chart.colored) SheetDisc(b.cx, b.cy, b.R - 7 * b.u, LightBlue, 255);
+    SheetCircle(b.cx, b.cy, b.R, b.ringColor);
+    for (const std::int32_t units : {2, 5, 7}) SheetCircle(b.cx, b.cy, b.R - units * b.u, Black);
+    // The south pole has no star to find it by.
+    if (!Sky.NorthernLayout) {
+        SheetLine(b.cx - 5, b.cy, b.cx + 5, b.cy, Black);
+        SheetLine(b.cx, b.cy - 5, b.cx, b.cy + 5, Black);
+    }
+}
+
+void DrawRightAscensionScale(const BaseLayout& b) {
+    SetDotSize(1);
+    DrawTickScale(b.R, b.R - 2 * b.u, b.ringColor, -b.T, 15);
+    DrawTickScale(b.R, b.R - b.u, b.ringColor, -b.T, 2.5L);
+    const std::int32_t labelRadius = b.R - Round(0.3L * b.lineHeight);
+    for (std::int32_t i = 1; i <= 24; ++i) {
+        SetDotSize(2);
+        DrawStrokeTextOnCircle(b.cx, b.cy, labelRadius, b.T - 15 * b.s * i + 1, 2,
+                               TwoDigitNumber(i), b.ringColor, false);
+    }
+}
+
+void DrawDateScale(const BaseLayout& b) {
+    const long double d0 = Sky.DateScaleOrigin / Sky.DegToRad;
+    const long double k = 360.0L / 365;
+    const auto dayAngle = [&](long double day) { return b.s * (d0 + day * k) - b.T; };
+    DrawTickScale(b.R - 5 * b.u, b.R - 4 * b.u, Black, b.s * d0 - b.T, b.s * k);
+    const std::int32_t inner = b.R - 5 * b.u;
+    const std::int32_t nameRadius = b.R - 2 * b.u - Round(0.3L * b.lineHeight);
+    std::int32_t first = 0;
+    for (std::int32_t m = 1; m <= 12; ++m) {
+        const std::int32_t mid = first + Sky.DaysInMonth[m] / 2;
+        const std::int32_t labelAngle = -Round(b.s * (d0 + mid * k)) + b.T;
+        first += Sky.DaysInMonth[m];
+        SetDotSize(1);
+        DrawTickAtSheetAngle(inner, b.R - 2 * b.u, dayAngle(first));
+        DrawTickAtSheetAngle(inner, b.R - 3 * b.u, dayAngle(first + 9));
+        DrawTickAtSheetAngle(inner, b.R - 3 * b.u, dayAngle(first + 19));
+        DrawStrokeTextOnCircle(b.cx, b.cy, nameRadius, labelAngle, 3, Sky.MonthNames[m], Black,
+                               false);
+    }
+}
+
+// The sample line of a legend entry and its name, one line height apart.
+void DrawLegendSample(std::int32_t lineY, const std::string& name, std::int32_t color) {
+    SheetLine(50, lineY, 150, lineY, color);
+    DrawStrokeText(150, lineY + StrokeText.StrokeLineHeight / 2, name, color);
+}
+
+SkyPoint EclipticPoint(long double longitude, std::int32_t rho) {
+    long double ra = longitude;
+    long double dec = 0;
+    EclipticToEquatorial(ra, dec);
+    return {ProjectToDisc(ra - rho, dec), dec, OnDisc(dec)};
+}
+
+void DrawEcliptic(const BaseLayout& b, std::int32_t shift) {
+    const SheetPoint start = EclipticPoint(0.5L, b.rho).point;
+    SetDotSize(0);
+    const std::int32_t color = Chart.colored ? LightRed : Black;
+    DrawLegendSample(shift + 50, " Ekliptik", color);
+    DrawSkyCurve(start, 1, 72, [&](std::int32_t i) { return EclipticPoint(5 * i + 0.5L, b.rho); },
+                 color);
+}
+
+void DrawEquator(const BaseLayout& b, std::int32_t shift) {
+    const std::int32_t color = Chart.colored ? Blue : Black;
+    DrawLegendSample(shift + 70 + b.lineHeight, " \x8E" "quator", color);
+    DrawDeclinationCircle(0, b.rho, color);
+}
+
+void DrawCircumpolarCircle(const BaseLayout& b, std::int32_t shift) {
+    DrawLegendSample(shift + 90 + 2 * b.lineHeight, " Zirkumpolarkreis", Black);
+    DrawDeclinationCircle(b.s * (90 - std::fabs(Chart.latitude)), b.rho, Black);
+}
+
+void DrawSkyLines(const BaseLayout& b) {
+    SetSheetPenWidth(2);
+    // On a set chart the cover's legend takes the top left corner.
+    const std::int32_t shift = Chart.drawSetChart ? 400 : 0;
+    if (Chart.drawEcliptic) DrawEcliptic(b, shift);
+    if (Chart.drawEquator) DrawEquator(b, shift);
+    if (Chart.drawCircumpolarCircle) DrawCircumpolarCircle(b, shift);
+}
+
+void DrawBaseLegend(const BaseLayout& b) {
+    SetSheetPenWidth(2);
+    const std::int32_t x = StrokeText.StrokeCharWidth;
+    DrawStrokeText(x, Surfaces.SheetMaxY - 3 * b.lineHeight,
+                   "Grenzhelligkeit:" + FormatNumber(Chart.limitingMagnitude, 1.1L), Black);
+    DrawStrokeText(x, Surfaces.SheetMaxY - 2 * b.lineHeight, LatitudeText(), Black);
+}
+
+}  // namespace
+
+void DrawBaseSheet() {
+    const BaseLayout b = CurrentLayout();
+    ClearSheet();
+    SetSheetPenWidth(3);
+    SetDotSize(0);
+    DrawRings(b);
+    if (Chart.drawRaScale) DrawRightAscensionScale(b);
+    DrawDateScale(b);
+    DrawSkyLines(b);
+    DrawStars();
+    DrawBaseLegend(b);
+    if (!Chart.drawSetChart) SaveSheetBitmap("Grundblatt" + LatitudeSuffix() + ".bmp");
+    ShowClosingPrompt(NextSheetPrompt);
+    Shell.waitForKey = true;
+}

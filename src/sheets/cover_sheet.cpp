@@ -1,0 +1,166 @@
+// The cover sheet "Deckblatt": the grey disc with the horizon window, its
+// lines and letters, the ring of clock hours, the star legend and the
+// location. On a set chart the same lines go over the turned base sheet.
+#include <cmath>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/number_text.h"
+#include "fonts/stroke_text.h"
+#include "graphics/bmp_export.h"
+#include "graphics/palette.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "sheets/sheet_drawing.h"
+#include "sheets/sheets.h"
+#include "shell/rounding.h"
+#include "stars/star_catalogue.h"
+
+namespace {
+
+struct CoverLayout {
+    std::int32_t cx, cy, R, u, lineHeight, charWidth;
+    std::int32_t s;  // hemisphere
+    std::int32_t scaleColor;
+};
+
+CoverLayout CurrentLayout() {
+    return {Sky.DiscCenter.x,           Sky.DiscCenter.y,         Sky.OuterRadius,
+            Sky.ScaleUnit,              StrokeText.StrokeLineHeight, StrokeText.StrokeCharWidth,
+            Chart.hemisphere,           Chart.colored ? Blue : Black};
+}
+
+void DrawHourRing(const CoverLayout& c) {
+    DrawTickScale(c.R - 7 * c.u, c.R - 5 * c.u, c.scaleColor, Chart.zoneOffset, 15);
+    DrawTickScale(c.R - 6 * c.u, c.R - 5 * c.u, c.scaleColor, Chart.zoneOffset, 2.5L);
+    const std::int32_t labelRadius = c.R - 5 * c.u - Round(0.3L * c.lineHeight);
+    for (std::int32_t i = 1; i <= 24; ++i) {
+        const std::int32_t angle = c.s * (15 * i + c.s * Chart.zoneOffset);
+        std::int32_t hour = 12 - i;
+        if (hour <= 0) hour += 24;
+        DrawStrokeTextOnCircle(c.cx, c.cy, labelRadius, -angle, 2, TwoDigitNumber(hour),
+                               c.scaleColor, false);
+    }
+}
+
+// A circle of equal altitude, traced from azimuth 0.5 round to 360.5; the
+// extra test leaves out what must not be drawn besides the points off the disc.
+void DrawAltitudeCircle(long double altitude, bool (*alsoDrawn)(long double dec)) {
+    const auto pointAt = [&](std::int32_t j) {
+        SkyPoint p = HorizonPoint(j + 0.5L, altitude);
+        p.visible = p.visible && alsoDrawn(p.dec);
+        return p;
+    };
+    DrawSkyCurve(HorizonPoint(0.5L, altitude).point, 0, 360, pointAt, Cover.CoverLineColour);
+}
+
+bool AnyDeclination(long double) { return true; }
+
+// Twilight lies in the grey part; far on the pole's other side it would
+// cross the window's picture of the sky.
+bool NearTheEquator(long double dec) { return Sky.NorthernLayout ? dec > -25 : dec < 25; }
+
+void DrawAltitudeCircles(std::int32_t count) {
+    for (std::int32_t k = 0; k <= count; ++k)
+        DrawAltitudeCircle(k == 0 ? HorizonAltitude : k * Chart.coordinateLineSpacing,
+                           AnyDeclination);
+}
+
+void DrawCentreCross(const CoverLayout& c) {
+    SheetLine(c.cx - 5, c.cy, c.cx + 5, c.cy, Cover.CoverLineColour);
+    SheetLine(c.cx, c.cy - 5, c.cx, c.cy + 5, Cover.CoverLineColour);
+}
+
+void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, Cover.CoverLineColour); }
+
+void MoveTo(const SkyPoint& p) { SheetMoveTo(p.point.x, p.point.y); }
+
+// Azimuth lines from the horizon up to the zenith, and the meridian; the
+// azimuth-180 line would run through the singular point beyond the pole.
+void DrawAzimuthLines() {
+    const std::int32_t spacing = Chart.coordinateLineSpacing;
+    const std::int32_t m = 360 / spacing;
+    for (std::int32_t i = 1; i <= m - 1; ++i) {
+        if (i == m / 2) continue;
+        MoveTo(HorizonPoint(i * spacing, HorizonAltitude));
+        for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(HorizonPoint(i * spacing, 5 * j));
+    }
+    const bool north = Sky.NorthernLayout;
+    MoveTo(HorizonPoint(north ? 180.1L : 0.1L, HorizonAltitude));
+    DrawLineTo(HorizonPoint(north ? 0 : 180, HorizonAltitude));
+}
+
+void DrawCardinalLetters(const CoverLayout& c) {
+    const std::int32_t color = Cover.CoverLineColour;
+    const bool north = Sky.NorthernLayout;
+    for (const auto& [azimuth, letter] : {std::pair{90.0L, 'W'}, std::pair{270.0L, 'O'}}) {
+        const SheetPoint from = HorizonPoint(azimuth, HorizonAltitude).point;
+        const SheetPoint to = HorizonPoint(azimuth, 5).point;
+        DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, color);
+    }
+    const SheetPoint bottom = HorizonPoint(north ? 0 : 180, HorizonAltitude).point;
+    DrawOrientedLetter(bottom.x, bottom.y, bottom.x, bottom.y - c.u, north ? 'S' : 'N', color);
+    const SheetPoint top = HorizonPoint(north ? 180.1L : 0.1L, HorizonAltitude).point;
+    DrawOrientedLetter(top.x, top.y, top.x, top.y + c.u, north ? 'N' : 'S', color);
+}
+
+// The star symbols with the magnitude bounds they stand for; each symbol is
+// drawn a little brighter than its bound.
+void DrawStarLegend(const CoverLayout& c) {
+    const long double limit = Chart.limitingMagnitude;
+    std::int32_t y = c.lineHeight + 2;
+    DrawStrokeText(0, y, " andere Objekte:", Black);
+    SetDotSize(3);
+    DrawStarSymbol(17 * c.charWidth, y - c.lineHeight / 2, 0);
+    y += c.lineHeight + 2;
+    DrawStrokeText(0, y, " Sterne:", Black);
+    for (std::int32_t n = 7; n >= 1; --n) {
+        y += c.lineHeight + 2;
+        const long double bound = n == 7 ? limit : (n + 0.5L) / 7 * (limit + 0.5L) - 0.5L;
+        const long double symbol = n == 7 ? limit : (n + 0.5L) / 7 * (limit + 0.5L - 0.1L) - 0.5L;
+        DrawStrokeText(0, y, " m<" + FormatNumber(bound, 1.2L), Black);
+        DrawStarSymbol(9 * c.charWidth, y - c.lineHeight / 2, symbol);
+    }
+}
+
+std::string LongitudeText() {
+    std::string degrees = FormatNumber(Round(std::fabs(Chart.longitude)), 3.0L);
+    degrees.erase(0, degrees.find_first_not_of(' '));
+    return degrees + "\xF8" + (Chart.longitude > 0 ? " \x94.L." : " w.L.");
+}
+
+void DrawLocationLabel(const CoverLayout& c) {
+    SetSheetPenWidth(2);
+    if (!Chart.useZoneTime) return;
+    DrawStrokeText(c.charWidth, Surfaces.SheetMaxY - 2 * c.lineHeight,
+                   LatitudeText() + ", " + LongitudeText(), Black);
+}
+
+}  // namespace
+
+void DrawCoverSheet() {
+    const CoverLayout c = CurrentLayout();
+    if (!Chart.drawSetChart) ClearSheet();
+    SetSheetPenWidth(3);
+    SetDotSize(1);
+    DrawHourRing(c);
+    const std::int32_t circles =
+        Chart.drawCoordinateLines ? 90 / Chart.coordinateLineSpacing - 1 : 0;
+    DrawHorizonWindow(c.cx, c.cy, c.R - 7 * c.u, LightGray, 255);
+    SetSheetPenWidth(2);
+    DrawAltitudeCircles(circles);
+    SetSheetPenWidth(3);
+    DrawCentreCross(c);
+    SheetCircle(c.cx, c.cy, c.R - 5 * c.u, c.scaleColor);
+    SheetCircle(c.cx, c.cy, c.R - 7 * c.u, c.scaleColor);
+    SetSheetPenWidth(2);
+    for (const long double twilight : {-18.0L, -6.0L}) DrawAltitudeCircle(twilight, NearTheEquator);
+    if (Chart.drawCoordinateLines) DrawAzimuthLines();
+    SetSheetPenWidth(3);
+    DrawCardinalLetters(c);
+    DrawStarLegend(c);
+    DrawLocationLabel(c);
+    if (Chart.drawSetChart) DrawSetChartCaption();
+    SaveSheetBitmap(Chart.drawSetChart ? "kombinierteSternkarte.bmp"
+                                       : "Deckblatt" + LatitudeSuffix() + ".bmp");
+    ShowClosingPrompt(" neue Eingabe mit \"Esc\", \"StrC\": Abbruch des Programms");
+}

@@ -1,0 +1,49 @@
+#include "sheets/equation_of_time_table.h"
+
+#include "dialogue/number_text.h"
+#include "shell/errors.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Passes over blanks, tabs and whole empty lines to the next item, counting
+// lines; false at the end of the text.
+bool SkipToItem(std::istream& text, int& line) {
+    for (int c = text.peek(); c != std::char_traits<char>::eof(); c = text.peek()) {
+        if (c == '\n')
+            ++line;
+        else if (!IsBlank(static_cast<char>(c)))
+            return true;
+        text.get();
+    }
+    return false;
+}
+
+std::string ReadItem(std::istream& text) {
+    std::string item;
+    for (int c = text.peek(); c != std::char_traits<char>::eof() && c != '\n' &&
+                              !IsBlank(static_cast<char>(c));
+         c = text.peek())
+        item += static_cast<char>(text.get());
+    return item;
+}
+
+void SkipRestOfLine(std::istream& text) {
+    for (int c = text.get(); c != std::char_traits<char>::eof() && c != '\n'; c = text.get()) {}
+}
+
+}  // namespace
+
+EquationOfTimeTable ReadEquationOfTimeTable(std::istream& text, const std::string& fileName) {
+    EquationOfTimeTable table{};
+    int line = 1;
+    for (int day = 1; day <= DaysInYear && SkipToItem(text, line); ++day, ++line) {
+        const std::string item = ReadItem(text);
+        if (ParseReal(item, table[static_cast<std::size_t>(day)]) != 0)
+            throw StepError("Fehler in " + fileName + ", Zeile " + std::to_string(line) +
+                            ": \"" + item + "\" ist keine Zahl");
+        SkipRestOfLine(text);
+    }
+    return table;
+}

@@ -1,0 +1,116 @@
+// The pointer "Zeiger": a strip pinned over the disc centre with the
+// declination scale of the disc and, on request, the equation-of-time loop.
+#include <cmath>
+#include <fstream>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/number_text.h"
+#include "fonts/stroke_text.h"
+#include "graphics/bmp_export.h"
+#include "graphics/palette.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "sheets/equation_of_time_table.h"
+#include "sheets/sheet_drawing.h"
+#include "sheets/sheets.h"
+#include "shell/data_files.h"
+#include "shell/errors.h"
+#include "shell/shell_state.h"
+#include "stars/star_catalogue.h"
+
+namespace {
+
+const std::string TableFileName = "ZEITGL.DAT";
+
+// Projections centre on the pivot while the pointer is drawn; the disc
+// centre comes back however the drawing ends.
+struct PivotAsCentre {
+    SheetPoint saved = Sky.DiscCenter;
+    explicit PivotAsCentre(const SheetPoint& pivot) { Sky.DiscCenter = pivot; }
+    ~PivotAsCentre() { Sky.DiscCenter = saved; }
+    PivotAsCentre(const PivotAsCentre&) = delete;
+    PivotAsCentre& operator=(const PivotAsCentre&) = delete;
+};
+
+void DrawStrip(const SheetPoint& p, std::int32_t R, std::int32_t U) {
+    const std::int32_t left = p.x - R + 3 * U;
+    const std::int32_t right = p.x + R + 2 * U;
+    SheetMoveTo(p.x - R + 5 * U, p.y);
+    SheetLineTo(p.x + R, p.y, Black);
+    const std::int32_t crossColor = Chart.colored ? LightRed : Black;
+    for (std::int32_t i = -5; i <= 5; ++i) SheetDot(p.x + i, p.y, crossColor);
+    for (std::int32_t i = -5; i <= 5; ++i) SheetDot(p.x, p.y + i, crossColor);
+    SheetMoveTo(left, p.y - 4 * U);
+    SheetLineTo(right, p.y - 4 * U, Black);
+    SheetLineTo(right, p.y + 4 * U, Black);
+    SheetLineTo(left, p.y + 4 * U, Black);
+    SheetLineTo(left, p.y - 4 * U, Black);
+    // The end marks: each a V whose point touches an end of the centre line.
+    SheetMoveTo(left, p.y - 2 * U);
+    SheetLineTo(p.x - R + 5 * U, p.y, Black);
+    SheetLineTo(left, p.y + 2 * U, Black);
+    SheetMoveTo(right, p.y - 2 * U);
+    SheetLineTo(p.x + R, p.y, Black);
+    SheetLineTo(right, p.y + 2 * U, Black);
+}
+
+// Ticks every 10 degrees from the visible pole towards the disc edge, at
+// the radii of the disc's declination circles.
+void DrawDeclinationScale(std::int32_t U) {
+    const bool north = Sky.NorthernLayout;
+    const std::int32_t s = Chart.hemisphere;
+    const auto edge = static_cast<std::int32_t>(std::trunc(Chart.latitude + (north ? -90 : 90)));
+    for (std::int32_t d = north ? 80 : -80; north ? d > edge : d < edge; d -= s * 10) {
+        const SheetPoint t = ProjectToDisc(s * 270, d);
+        SheetMoveTo(t.x, t.y - 2 * U);
+        SheetLineTo(t.x, t.y + 2 * U, Black);
+        if (d % 30 == 0) DrawStrokeTextAngle(t.x - 2, t.y, 90, FormatNumber(d, 3.0L), Black);
+    }
+}
+
+// The sun's declination against the equation of time over the year; the
+// first half of the year is drawn wide so that the crossing halves can be
+// told apart.
+void DrawEquationOfTimeLoop(const EquationOfTimeTable& table) {
+    const std::int32_t color = Chart.colored ? LightRed : Black;
+    const long double tanObliquity = Sky.SinObliquity / Sky.CosObliquity;
+    const auto pointOf = [&](std::int32_t day) {
+        const long double e = table[static_cast<std::size_t>(day)] / 4;
+        const long double dayAngle =
+            day == 1 ? 281.0958904109589041L - e : (day + 284) * 360.0L / 365 - e;
+        const long double dec =
+            std::atan(tanObliquity * std::sin(dayAngle * Sky.DegToRad)) / Sky.DegToRad;
+        return SkyPoint{ProjectToDisc(Chart.hemisphere * 270 - e, dec), dec, OnDisc(dec)};
+    };
+    SetSheetPenWidth(5);
+    DrawSkyCurve(pointOf(1).point, 2, 182, pointOf, color);
+    SetSheetPenWidth(1);
+    DrawSkyCurve(pointOf(182).point, 183, DaysInYear, pointOf, color);
+}
+
+}  // namespace
+
+void DrawPointerSheet() {
+    if (Chart.drawSetChart) return;
+    ClearSheet();
+    SetDotSize(1);
+    const std::string path = FindDataFile(TableFileName);
+    if (!FileExists(path)) HaltMissingFile(TableFileName);
+    std::ifstream table(path);
+    const std::int32_t U = Sky.ScaleUnit;
+    const std::int32_t R = Sky.OuterRadius;
+    {
+        const SheetPoint centre{Sky.DiscCenter.x - 2 * U, 4 * U + 5};
+        const PivotAsCentre pivot(centre);
+        DrawStrip(centre, R, U);
+        DrawDeclinationScale(U);
+        if (Chart.drawEotLoop) DrawEquationOfTimeLoop(ReadEquationOfTimeTable(table, TableFileName));
+        table.close();
+        SetSheetPenWidth(2);
+        DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
+                       LatitudeText(), Chart.latitude > 0 ? LightMagenta : Black);
+        SaveSheetBitmap("Zeiger" + LatitudeSuffix() + ".bmp");
+    }
+    ShowClosingPrompt(NextSheetPrompt);
+    Shell.waitForKey = true;
+}

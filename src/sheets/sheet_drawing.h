@@ -1,0 +1,43 @@
+// Pieces that several sheets draw alike.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "sheets/sky_geometry.h"
+
+// A point of the sky on the sheet, with its declination and whether the
+// curve through it is drawn up to it.
+struct SkyPoint {
+    SheetPoint point;
+    long double dec = 0;
+    bool visible = true;
+};
+
+// P(A, h): the sheet point of azimuth and altitude at sidereal time 0,
+// visible when it lies on the disc.
+SkyPoint HorizonPoint(long double azimuth, long double altitude);
+
+// Moves the sheet pen to `start`, then for i = first .. last draws a line to
+// each visible point and only moves to the others.
+void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last,
+                  const std::function<SkyPoint(std::int32_t)>& pointAt, std::int32_t color);
+
+// The circle of declination `dec` as 72 segments from right ascension
+// `rotation` on, without a disc test.
+void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t color);
+
+// "01" .. "24": the hour labels of both hour rings.
+std::string TwoDigitNumber(std::int32_t n);
+
+// "50\xF8 n.B.": the rounded latitude and its hemisphere, in code page 437.
+std::string LatitudeText();
+
+// A status line on the preview, below the picture of the sheet.
+void ShowClosingPrompt(const std::string& text);
+inline const std::string NextSheetPrompt = " weiter mit Taste (\"Esc\": neue Eingabe)";
+
+// The date and time line of a set chart, drawn below the location label.
+std::string SetChartCaption();
+void DrawSetChartCaption();

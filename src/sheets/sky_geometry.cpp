@@ -1,0 +1,117 @@
+// The constants, the disc layout and the latitude values that every sheet
+// takes its positions from, and the conversions of sky coordinates.
+#include "sheets/sky_geometry.h"
+
+#include <cmath>
+
+#include "dialogue/chart_settings.h"
+#include "fonts/stroke_text.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/surfaces.h"
+#include "shell/rounding.h"
+#include "shell/shell_state.h"
+
+SkyState Sky;
+
+namespace {
+
+constexpr std::int32_t MonthLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Code page 437: the stroke font draws them ("\x84" is the ä of März).
+const char* const MonthTexts[13] = {"",     "Januar", "Februar",   "M\x84rz",   "April",
+                                    "Mai",  "Juni",   "Juli",      "August",    "September",
+                                    "Oktober", "November", "Dezember"};
+
+// The poles and the equator would put the projection or the window on a
+// singular point; the sheets use the nearest harmless latitude instead.
+long double GuardedLatitude(long double latitude) {
+    if (latitude == 0) return 0.1L;
+    if (latitude == 90) return 89.9L;
+    if (latitude == -90) return -89.9L;
+    return latitude;
+}
+
+// Brings an angle in degrees from -360..720 into 0 <= a < 360.
+long double NormalisedRightAscension(long double degrees) {
+    if (degrees < 0) return degrees + 360;
+    if (degrees >= 360) return degrees - 360;
+    return degrees;
+}
+
+long double ArcSine(long double s) { return std::atan(s / std::sqrt(1 - s * s)); }
+
+}  // namespace
+
+void InitSkyConstants() {
+    Sky.DegToRad = std::atan(1.0L) / 45;
+    Sky.SinObliquity = std::sin(Sky.Obliquity * Sky.DegToRad);
+    Sky.CosObliquity = std::cos(Sky.Obliquity * Sky.DegToRad);
+    Sky.DateScaleOrigin = -78.90410958904109589L * Sky.DegToRad;
+    for (int m = 0; m <= 12; ++m) {
+        Sky.DaysInMonth[m] = MonthLengths[m];
+        Sky.MonthNames[m] = MonthTexts[m];
+    }
+}
+
+void ComputeDiscLayout() {
+    Sky.OuterRadius = (Surfaces.SheetMaxY + 1) / 2 - 1;
+    Sky.DiscCenter.x = (Surfaces.SheetMaxX + 1) / 2;
+    Sky.DiscCenter.y = (Surfaces.SheetMaxY + 1) / 2;
+    Sky.ScaleUnit = Round(StrokeText.StrokeLineHeight * 0.6L);
+    Sky.DiscRadius = Sky.OuterRadius - 7 * Sky.ScaleUnit;
+}
+
+void ApplyLatitude() {
+    SetTextFont("Courier", 12, 0);
+    Chart.latitude = GuardedLatitude(Chart.latitude);
+    Sky.NorthernLayout = Chart.latitude > 0;
+    Sky.SinLatitude = std::sin(Chart.latitude * Sky.DegToRad);
+    Sky.CosLatitude = std::cos(Chart.latitude * Sky.DegToRad);
+    Sky.HorizonLimitDec = Sky.NorthernLayout ? Chart.latitude - 90 : Chart.latitude + 90;
+    SetTextBackground(White);
+    Shell.basePending = true;
+    Shell.coverPending = false;
+    Shell.pointerPending = false;
+    Shell.waitForKey = false;
+}
+
+SheetPoint ProjectToDisc(long double ra, long double dec) {
+    const long double r = Sky.NorthernLayout
+                              ? Sky.DiscRadius * (90 - dec) / (180 - Chart.latitude)
+                              : Sky.DiscRadius * (dec + 90) / (Chart.latitude + 180);
+    const long double t = -Chart.hemisphere * ra * Sky.DegToRad;
+    return {Round(r * std::sin(t)) + Sky.DiscCenter.x, Round(r * std::cos(t)) + Sky.DiscCenter.y};
+}
+
+void HorizonToEquatorial(long double azimuth, long double altitude, long double& ra,
+                         long double& dec) {
+    const long double a = azimuth * Sky.DegToRad;
+    const long double h = altitude * Sky.DegToRad;
+    const long double s =
+        std::sin(h) * Sky.SinLatitude - std::cos(a) * std::cos(h) * Sky.CosLatitude;
+    const long double d = ArcSine(s);
+    // The half-angle form keeps the hour angle's quadrant without atan2.
+    const long double hourAngle =
+        2 * std::atan(std::cos(h) * std::sin(a) /
+                      (std::sin(h) * Sky.CosLatitude + std::cos(a) * std::cos(h) * Sky.SinLatitude +
+                       std::cos(d)));
+    ra = NormalisedRightAscension(-hourAngle / Sky.DegToRad);
+    dec = d / Sky.DegToRad;
+}
+
+void EclipticToEquatorial(long double& lon, long double& lat) {
+    const long double l = lon * Sky.DegToRad;
+    const long double b = lat * Sky.DegToRad;
+    const long double s =
+        std::sin(b) * Sky.CosObliquity + std::cos(b) * std::sin(l) * Sky.SinObliquity;
+    const long double d = ArcSine(s);
+    long double ra = 2 *
+                     std::atan((std::cos(b) * std::sin(l) * Sky.CosObliquity -
+                                std::sin(b) * Sky.SinObliquity) /
+                               (std::cos(b) * std::cos(l) + std::cos(d))) /
+                     Sky.DegToRad;
+    if (ra < 0) ra += 360;
+    lon = ra;
+    lat = d / Sky.DegToRad;
+}

@@ -1,8 +1,7 @@
 #include "fonts/stroke_font.h"
 
-#include <cstddef>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "dialogue/number_text.h"
 #include "fonts/font_image.h"
@@ -16,14 +15,18 @@ namespace {
 constexpr std::int32_t StrokeCellWidth = 8;
 constexpr std::int32_t StrokeCellHeight = 10;
 
-// The whole file, in one piece; a file that cannot be read in full is an
-// input error of the step that needed the font.
+// The whole file with one read of its size; each step is checked, and a
+// failure is an input error of the step that needed the font.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& name) {
     std::ifstream file(name, std::ios::binary);
-    if (!file.is_open()) throw StepError("Die Schriftdatei " + name + " kann nicht ge\xF6" "ffnet werden");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                    std::istreambuf_iterator<char>()};
-    if (file.bad()) throw StepError("Fehler beim Lesen der Schriftdatei " + name);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(name, error);
+    if (!file.is_open() || error)
+        throw StepError("Die Schriftdatei " + name + " kann nicht ge\xF6" "ffnet werden");
+    std::vector<std::uint8_t> bytes(size);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (file.gcount() != static_cast<std::streamsize>(size))
+        throw StepError("Fehler beim Lesen der Schriftdatei " + name);
     return bytes;
 }
 

@@ -1,0 +1,73 @@
+// Fonts whose offsets or lengths disagree with the file: what lies inside
+// the file is drawn, nothing outside it is read (AddressSanitizer builds
+// catch any read past the image).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fonts/chr_fixture.h"
+
+using namespace chrfixture;
+
+namespace {
+
+constexpr int Color = 3;
+
+// 'P' is the last glyph of the file, so cutting the file cuts it.
+Bytes FontEndingInP() {
+    return BuildChr({.capHeight = 32, .descender = -8,
+                     .glyphs = {{'A', Commands({Up(0, 0), Down(5, 5), EndMark})},
+                                {'P', Commands({Up(0, 0), Down(10, 0), Down(10, 10), EndMark})}}});
+}
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+std::string EveryCode() {
+    std::string all;
+    for (int code = 1; code < 256; ++code) all.push_back(static_cast<char>(code));
+    return all;
+}
+
+TEST_F(StrokeFontTest, AGlyphCutByTheFileEndDrawsWhatIsThere) {
+    const Bytes font = FontEndingInP();
+    LoadBytes(Cut(font, font.size() - 2));  // the end mark gone
+    DrawStrokeText(100, 200, "P", Color);
+    EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color), Line(110, 190, Color)}));
+
+    LoadBytes(Cut(font, font.size() - 3));  // half of the last point too
+    DrawStrokeText(100, 200, "P", Color);
+    EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color)}));
+}
+
+struct Corruption {
+    const char* name;
+    std::function<Bytes(Bytes)> apply;
+};
+
+TEST_F(StrokeFontTest, OffsetsAndLengthsOutsideTheFileDrawNothing) {
+    const Corruption corruptions[] = {
+        {"offset of P past the end",
+         [](Bytes b) { b[144 + 2 * ('P' - 32)] = 0xFF; b[145 + 2 * ('P' - 32)] = 0xFF; return b; }},
+        {"stroke data past the end", [](Bytes b) { b[133] = 0xFF; b[134] = 0xFF; return b; }},
+        {"offset table cut", [](Bytes b) { return Cut(b, 150); }},
+        {"header cut before the offsets", [](Bytes b) { return Cut(b, 140); }},
+        {"header cut before the character count", [](Bytes b) { return Cut(b, 100); }},
+        {"empty file", [](Bytes) { return Bytes{}; }},
+        {"no cap height", [](Bytes b) { b[136] = 0; return b; }},
+        {"descender above the capitals", [](Bytes b) { b[138] = 40; return b; }},
+    };
+    for (const Corruption& c : corruptions) {
+        LoadBytes(c.apply(FontEndingInP()));
+        DrawStrokeText(100, 200, "P", Color);
+        DrawStrokeTextOnCircle(1340, 1140, 500, 0, 1, "P", Color, false);
+        EXPECT_TRUE(recorded.empty()) << c.name;
+        DrawStrokeText(100, 200, EveryCode(), Color);  // must not read outside the image
+        for (int angle = 0; angle < 360; angle += 45) DrawStrokeTextAngle(100, 200, angle, EveryCode(), Color);
+        recorded.clear();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "fonts/chr_fixture.h"
+#include "graphics/kernel_fixture.h"
+#include "shell/rounding.h"
+
+using namespace chrfixture;
+
+namespace {
+
+constexpr int Color = 14;
+
+// Capitals 64 units high above a descender of 16: at scale 4 half a pixel
+// per unit on both axes, so every odd coordinate is a rounding tie.
+TEST_F(StrokeFontTest, FontPointsLandOnTheRoundedScaledOffsets) {
+    Load({.glyphs = {{'P', Commands({Up(1, 1), Down(3, 3), Down(-3, -16), Down(63, 63),
+                                     Down(-64, -64), Down(5, 7), EndMark})}}});
+    DrawStrokeText(1000, 500, "P", Color);
+    const std::vector<Stroke> expected{Move(1000, 500),       Line(1002, 498, Color),
+                                       Line(998, 508, Color), Line(1032, 468, Color),
+                                       Line(968, 532, Color), Line(1002, 496, Color)};
+    EXPECT_EQ(recorded, expected);
+}
+
+// Capitals 4 units high above a descender of 2 tabulate x to 5 and y to 7:
+// points beyond take the same formula.
+TEST_F(StrokeFontTest, PointsBeyondTheTablesFollowTheSameFormula) {
+    Load({.capHeight = 4, .descender = -2,
+          .glyphs = {{'P', Commands({Up(5, 7), Down(10, 20), Down(-10, -5), EndMark})}}});
+    DrawStrokeText(1000, 500, "P", Color);
+    // x: 8 pixels a unit; y: 40 / 6 a unit (46.67, 133.33, -33.33).
+    const std::vector<Stroke> expected{Move(1040, 453), Line(1080, 367, Color),
+                                       Line(920, 533, Color)};
+    EXPECT_EQ(recorded, expected);
+}
+
+TEST_F(StrokeFontTest, AtNinetyDegreesTextRunsUpWithTopsToTheLeft) {
+    Load({.glyphs = {{'P', Commands({Up(4, 0), Down(0, 8), EndMark})}}});
+    DrawStrokeTextAngle(1000, 500, 90, "P", Color);
+    EXPECT_EQ(recorded, (std::vector<Stroke>{Move(1000, 498), Line(996, 500, Color)}));
+}
+
+// One pixel a unit: cap height 32 above a descender of 8, scale 4.
+FontSpec UnitFont(std::map<int, Bytes> glyphs, int charCount = 224) {
+    return {.charCount = charCount, .capHeight = 32, .descender = -8, .glyphs = std::move(glyphs)};
+}
+
+const Bytes WideA = Commands({Up(0, 0), Down(10, 0), Up(20, 0), EndMark});
+const Bytes TallB = Commands({Up(0, 0), Down(0, 10), EndMark});
+
+TEST_F(StrokeFontTest, PenUpPointsCloseTheRunBeforeThemWithoutALineToThemselves) {
+    Load(UnitFont({{'P', Commands({Up(1, 1), Up(2, 2), Down(4, 4), Down(5, 5), Up(6, 6),
+                                   Down(7, 7), EndMark})}}));
+    DrawStrokeText(100, 100, "P", Color);
+    const std::vector<Stroke> expected{Move(101, 99),         Move(102, 98),
+                                       Line(104, 96, Color),  Line(105, 95, Color),
+                                       Move(106, 94),         Line(107, 93, Color)};
+    EXPECT_EQ(recorded, expected);
+}
+
+TEST_F(StrokeFontTest, CharactersAdvanceByTheirLargestX) {
+    Load(UnitFont({{'A', WideA}, {'B', TallB}}));
+    DrawStrokeText(100, 200, "AB", Color);
+    const std::vector<Stroke> expected{Move(100, 200), Line(110, 200, Color), Move(120, 200),
+                                       Move(120, 200), Line(120, 190, Color)};
+    EXPECT_EQ(recorded, expected);
+
+    recorded.clear();
+    DrawStrokeTextAngle(100, 200, 90, "AB", Color);
+    ASSERT_EQ(recorded.size(), 5u);
+    EXPECT_EQ(recorded[3], Move(100, 180));
+    EXPECT_EQ(recorded[4], Line(90, 180, Color));
+}
+
+// Codes outside the font (32..131 here) draw nothing and do not advance.
+TEST_F(StrokeFontTest, CodesOutsideTheFontDrawNothing) {
+    Load(UnitFont({{'A', WideA}, {'B', TallB}}, 100));
+    DrawStrokeText(100, 200, "AB", Color);
+    const std::vector<Stroke> plain = recorded;
+    for (const std::string text : {"A\x01" "B", "A\xF0" "B", "\x1F" "AB\x84"}) {
+        recorded.clear();
+        DrawStrokeText(100, 200, text, Color);
+        EXPECT_EQ(recorded, plain) << text;
+    }
+}
+
+TEST_F(StrokeFontTest, ALongRunIsOnePolyline) {
+    Bytes glyph = Up(0, 0);
+    for (int i = 1; i <= 100; ++i) {
+        const Bytes point = Down(i % 60, i / 60);
+        glyph.insert(glyph.end(), point.begin(), point.end());
+    }
+    glyph.insert(glyph.end(), EndMark.begin(), EndMark.end());
+    Load(UnitFont({{'P', glyph}}));
+    DrawStrokeText(0, 100, "P", Color);
+    ASSERT_EQ(recorded.size(), 101u);
+    EXPECT_EQ(recorded[0], Move(0, 100));
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(recorded[i], Line(i % 60, 100 - i / 60, Color)) << i;
+}
+
+TEST_F(StrokeFontTest, StrokeTextReplaces158By225ButDrawFontCharDoesNot) {
+    Load(UnitFont({{158, TallB}, {225, WideA}}));
+    DrawStrokeText(100, 200, "\x9E", Color);
+    EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color), Move(120, 200)}));
+
+    recorded.clear();
+    std::int32_t advance = 0;
+    DrawFontChar(100, 200, 0, Color, 158, advance);
+    EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(100, 190, Color)}));
+    EXPECT_EQ(advance, 8);  // the nominal cell, not scaled
+}
+
+TEST_F(StrokeFontTest, NothingIsDrawnWithoutAFontOrWithoutText) {
+    Load(UnitFont({{'A', WideA}}));
+    DrawStrokeText(100, 200, "", Color);
+    DrawStrokeTextOnCircle(100, 200, 50, 0, 5, "", Color, false);
+    EXPECT_TRUE(recorded.empty());
+
+    FreeFont();
+    std::int32_t advance = -1;
+    DrawStrokeText(100, 200, "A", Color);
+    DrawStrokeTextAngle(100, 200, 30, "A", Color);
+    DrawStrokeTextOnCircle(100, 200, 50, 0, 5, "AA", Color, true);
+    DrawFontChar(100, 200, 0, Color, 'A', advance);
+    EXPECT_TRUE(recorded.empty());
+    EXPECT_EQ(advance, 0);
+}
+
+// Where a letter stands on the circle at angle a and where its baseline
+// stroke of 16 units, turned by `turn`, ends.
+std::vector<Stroke> LetterOnCircle(int cx, int cy, int r, int a, int turn) {
+    const long double rad = std::numbers::pi_v<long double> / 180;
+    const int x = cx + Round(std::sin(a * rad) * r);
+    const int y = cy + Round(std::cos(a * rad) * r);
+    return {Move(x, y), Line(x + Round(16 * std::cos(turn * rad)), y - Round(16 * std::sin(turn * rad)), Color)};
+}
+
+// The first letter stands at start - Round(n x step / 2), halves to even.
+TEST_F(StrokeFontTest, TextOnACircleIsCentredOnTheStartAngle) {
+    Load(UnitFont({{'A', Commands({Up(0, 0), Down(16, 0), EndMark})}}));
+    struct Case {
+        std::string text;
+        int start, step;
+        Stroke firstOrigin;
+        int firstAngle;
+    };
+    const Case cases[] = {
+        {"AA", 92, 2, Move(1840, 1140), 90},    // start - 2: at the right
+        {"AAA", 4, 3, Move(1340, 1640), 0},     // start - 4 (4.5 to even): at the bottom
+        {"AAAAA", 98, 3, Move(1840, 1140), 90}, // start - 8 (7.5 to even)
+    };
+    for (const Case& c : cases) {
+        recorded.clear();
+        DrawStrokeTextOnCircle(1340, 1140, 500, c.start, c.step, c.text, Color, false);
+        ASSERT_EQ(recorded.size(), 2 * c.text.size()) << c.text;
+        EXPECT_EQ(recorded[0], c.firstOrigin) << c.text;
+        for (std::size_t i = 0; i < c.text.size(); ++i) {
+            const int a = c.firstAngle + static_cast<int>(i) * c.step;
+            const std::vector<Stroke> letter(recorded.begin() + 2 * i, recorded.begin() + 2 * i + 2);
+            EXPECT_EQ(letter, LetterOnCircle(1340, 1140, 500, a, a)) << c.text << " letter " << i;
+        }
+    }
+}
+
+// Reversed: the last letter first, tops outward.
+TEST_F(StrokeFontTest, ReversedTextOnACircleStartsWithTheLastLetterTurnedOutward) {
+    Load(UnitFont({{'A', Commands({Up(0, 0), Down(16, 0), EndMark})},
+                   {'B', Commands({Up(0, 0), Down(0, 16), EndMark})}}));
+    DrawStrokeTextOnCircle(1340, 1140, 500, 92, 2, "AB", Color, true);
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[0], Move(1840, 1140));
+    EXPECT_EQ(recorded[1], Line(1856, 1140, Color));  // B's upright points away from the centre
+    const std::vector<Stroke> a(recorded.begin() + 2, recorded.end());
+    EXPECT_EQ(a, LetterOnCircle(1340, 1140, 500, 92, 272));
+}
+
+class StrokeTextHooksTest : public KernelTest {
+protected:
+    void TearDown() override {
+        FreeFont();
+        KernelTest::TearDown();
+    }
+    testsupport::WorkingFolder folder_{false};
+};
+
+TEST_F(StrokeTextHooksTest, ScreenHooksDrawOnTheCanvasAndSheetSetUpScalesTheMetrics) {
+    InitStrokeText();
+    EXPECT_EQ(StrokeText.FontMoveTo, &ScreenMoveTo);
+    EXPECT_EQ(StrokeText.FontLineTo, &ScreenLineTo);
+    EXPECT_EQ(StrokeText.FontScale, 1.0);
+    WriteFile("LITT.CHR", BuildChr(UnitFont({{'B', Commands({Up(0, 0), Down(0, 40), EndMark})}})));
+    LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
+
+    DrawStrokeText(50, 60, "B", Red);  // scale 1: 10 pixels high
+    const Box box = ChangedBox(DrawCanvas(), PixelAt(DrawCanvas(), 0, 0));
+    EXPECT_EQ(box.left, 50);
+    EXPECT_EQ(box.right, 50);
+    EXPECT_GE(box.top, 50);
+    EXPECT_LE(box.bottom, 60);
+    EXPECT_EQ(PixelAt(DrawCanvas(), 50, 55), Palette[Red]);
+    EXPECT_EQ(StrokeText.screenPenX, 50);
+    EXPECT_EQ(StrokeText.screenPenY, 50);
+
+    SetUpStrokeTextForSheets();
+    EXPECT_EQ(StrokeText.FontMoveTo, &SheetMoveTo);
+    EXPECT_EQ(StrokeText.FontLineTo, &SheetLineTo);
+    EXPECT_EQ(StrokeText.FontScale, 4.0);
+    EXPECT_EQ(StrokeText.StrokeCharWidth, 32);
+    EXPECT_EQ(StrokeText.StrokeLineHeight, 40);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "graphics/bmp_export.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,12 +29,21 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
 
 std::uint32_t RowBytes(int width) { return (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u; }
 
-void PutHeaders(std::uint8_t* p, int width, int height, std::uint32_t imageSize) {
+constexpr std::size_t HeadersSize = FileHeaderSize + InfoHeaderSize;
+
+// Rows are written some hundred kilobytes at a time: few calls, and a buffer
+// that stays in the cache instead of a copy of the whole file.
+constexpr std::size_t ChunkBytes = 1 << 19;
+
+void PutHeaders(std::uint8_t* p, int width, int height) {
+    const std::uint32_t imageSize = RowBytes(width) * static_cast<std::uint32_t>(height);
     p[0] = 'B';
     p[1] = 'M';
-    Put32(p + 2, FileHeaderSize + InfoHeaderSize + imageSize);
-    Put32(p + 10, FileHeaderSize + InfoHeaderSize);  // bytes before the pixels
+    Put32(p + 2, HeadersSize + imageSize);
+    Put32(p + 6, 0);
+    Put32(p + 10, HeadersSize);  // bytes before the pixels
     std::uint8_t* info = p + FileHeaderSize;
+    std::memset(info, 0, InfoHeaderSize);
     Put32(info, InfoHeaderSize);
     Put32(info + 4, static_cast<std::uint32_t>(width));
     Put32(info + 8, static_cast<std::uint32_t>(height));  // positive: bottom row first
@@ -44,27 +54,47 @@ void PutHeaders(std::uint8_t* p, int width, int height, std::uint32_t imageSize)
     Put32(info + 28, PixelsPerMetre);
 }
 
-// Rows bottom-up, blue-green-red, each padded with zeros to four bytes.
-void PutPixels(std::uint8_t* p, const Canvas& canvas) {
-    const std::uint32_t rowBytes = RowBytes(canvas.width);
-    for (int y = canvas.height - 1; y >= 0; --y, p += rowBytes) {
-        const std::uint32_t* src = canvas.pixels.data() + static_cast<std::size_t>(y) * canvas.width;
-        std::uint8_t* q = p;
-        for (int x = 0; x < canvas.width; ++x, q += 3) {
-            const std::uint32_t c = src[x];
-            q[0] = static_cast<std::uint8_t>(c >> 16);
-            q[1] = static_cast<std::uint8_t>(c >> 8);
-            q[2] = static_cast<std::uint8_t>(c);
-        }
+// One row blue-green-red, padded with zeros to four bytes.
+void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
+    std::uint8_t* const row = q;
+    for (int x = 0; x < width; ++x, q += 3) {
+        const std::uint32_t c = src[x];
+        q[0] = static_cast<std::uint8_t>(c >> 16);
+        q[1] = static_cast<std::uint8_t>(c >> 8);
+        q[2] = static_cast<std::uint8_t>(c);
     }
+    std::memset(q, 0, RowBytes(width) - static_cast<std::size_t>(q - row));
 }
 
-std::vector<std::uint8_t> EncodeBmp(const Canvas& canvas) {
-    const std::uint32_t imageSize = RowBytes(canvas.width) * static_cast<std::uint32_t>(canvas.height);
-    std::vector<std::uint8_t> file(FileHeaderSize + InfoHeaderSize + imageSize, 0);
-    PutHeaders(file.data(), canvas.width, canvas.height, imageSize);
-    PutPixels(file.data() + FileHeaderSize + InfoHeaderSize, canvas);
-    return file;
+// 0 when every byte was written, else the error.
+int WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The whole file, rows bottom-up, then on to the disk; 0 or the error.
+int WriteBmp(int fd, const Canvas& canvas) {
+    std::uint8_t headers[HeadersSize];
+    PutHeaders(headers, canvas.width, canvas.height);
+    if (const int error = WriteAll(fd, headers, HeadersSize)) return error;
+    const std::size_t rowBytes = RowBytes(canvas.width);
+    const int rowsPerChunk = static_cast<int>(std::max<std::size_t>(1, ChunkBytes / std::max<std::size_t>(rowBytes, 1)));
+    std::vector<std::uint8_t> chunk(rowBytes * rowsPerChunk);
+    for (int y = canvas.height - 1; y >= 0;) {
+        std::uint8_t* q = chunk.data();
+        for (int r = 0; r < rowsPerChunk && y >= 0; ++r, --y, q += rowBytes)
+            PutRow(q, canvas.pixels.data() + static_cast<std::size_t>(y) * canvas.width, canvas.width);
+        if (const int error = WriteAll(fd, chunk.data(), static_cast<std::size_t>(q - chunk.data())))
+            return error;
+    }
+    return fsync(fd) == 0 ? 0 : errno;
 }
 
 [[noreturn]] void Fail(const std::string& fileName, int error) {
@@ -82,27 +112,13 @@ int CreateTemporary(const std::string& fileName, std::string& tempName) {
     }
 }
 
-// 0 when every byte reached the disk, else the error.
-int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return fsync(fd) == 0 ? 0 : errno;
-}
-
 }  // namespace
 
 void WriteBmpFile(const Canvas& canvas, const std::string& fileName) {
-    const std::vector<std::uint8_t> bytes = EncodeBmp(canvas);
     std::string tempName;
     const int fd = CreateTemporary(fileName, tempName);
     if (fd < 0) Fail(fileName, errno);
-    int error = WriteAll(fd, bytes);
+    int error = WriteBmp(fd, canvas);
     if (close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && rename(tempName.c_str(), fileName.c_str()) != 0) error = errno;
     if (error != 0) {

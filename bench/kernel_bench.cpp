@@ -1,0 +1,179 @@
+// The sheet operations of a base sheet, on the sheet and its preview at once,
+// and the saving of a sheet file, each beside its floor: a memset of the
+// pixels it changes, and writing the file's bytes with one write call.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <numbers>
+#include <random>
+#include <unistd.h>
+#include <vector>
+
+#include "graphics/bmp_export.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "platform/headless/headless_window_system.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int DiscX = 1340, DiscY = 1140, DiscRadius = 971;
+constexpr int LineCount = 10000;
+
+// The kernel as a sheet procedure finds it, on a 1920 x 1080 window.
+void StartKernel() {
+    static platform::HeadlessWindowSystem window(1920, 1080);
+    platform::Install(&window);
+    Shell.ScreenWidth = window.screenWidth();
+    Shell.ScreenHeight = window.screenHeight();
+    CreateWindowCanvas();
+    SelectCanvases();
+    InitPalette();
+    ClearSheet();
+}
+
+std::size_t ScreenPixels() { return static_cast<std::size_t>(Shell.ScreenWidth) * Shell.ScreenHeight; }
+
+std::size_t SheetPixels() { return static_cast<std::size_t>(SheetWidth) * SheetHeight; }
+
+// A memset of `pixels` pixels of the sheet buffer (and, beyond its size, of
+// the preview's).
+void MemsetFloor(benchmark::State& state, std::size_t pixels) {
+    const std::size_t onSheet = std::min(pixels, SheetPixels());
+    for (auto _ : state) {
+        std::memset(Surfaces.grGrafikBMP.pixels.data(), 0xFF, onSheet * 4);
+        std::memset(Surfaces.GrafikBMP.pixels.data(), 0xFF, (pixels - onSheet) * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * pixels * 4);
+}
+
+void BM_ClearSheet(benchmark::State& state) {
+    StartKernel();
+    for (auto _ : state) {
+        ClearSheet();
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * (SheetPixels() + ScreenPixels()) * 4);
+}
+BENCHMARK(BM_ClearSheet)->Unit(benchmark::kMillisecond);
+
+void BM_ClearSheetFloor(benchmark::State& state) {
+    StartKernel();
+    MemsetFloor(state, SheetPixels() + ScreenPixels());
+}
+BENCHMARK(BM_ClearSheetFloor)->Unit(benchmark::kMillisecond);
+
+std::size_t DiscPixels() {
+    const double previewRadius = PreviewX(DiscRadius);
+    return static_cast<std::size_t>(std::numbers::pi * (DiscRadius * DiscRadius + previewRadius * previewRadius));
+}
+
+void BM_SheetDisc971(benchmark::State& state) {
+    StartKernel();
+    for (auto _ : state) {
+        SheetDisc(DiscX, DiscY, DiscRadius, LightGray, 100);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * DiscPixels() * 4);
+}
+BENCHMARK(BM_SheetDisc971)->Unit(benchmark::kMillisecond);
+
+void BM_SheetDisc971Floor(benchmark::State& state) {
+    StartKernel();
+    MemsetFloor(state, DiscPixels());
+}
+BENCHMARK(BM_SheetDisc971Floor)->Unit(benchmark::kMillisecond);
+
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// Lines of up to 300 pixels anywhere on the sheet, the same every run.
+const std::vector<Segment>& Lines() {
+    static const std::vector<Segment> lines = [] {
+        std::mt19937 random(1971);
+        std::uniform_int_distribution<int> x(0, SheetWidth - 1), y(0, SheetHeight - 1), step(-300, 300);
+        std::vector<Segment> result;
+        for (int i = 0; i < LineCount; ++i) {
+            const int x1 = x(random), y1 = y(random);
+            result.push_back({x1, y1, x1 + step(random), y1 + step(random)});
+        }
+        return result;
+    }();
+    return lines;
+}
+
+void DrawLines() {
+    for (const Segment& s : Lines()) SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
+}
+
+// The pixels the lines change on both canvases, counted once on white.
+std::size_t LinePixels() {
+    StartKernel();
+    SetSheetPenWidth(3);
+    DrawLines();
+    std::size_t changed = 0;
+    for (const Canvas* c : {&Surfaces.grGrafikBMP, &Surfaces.GrafikBMP})
+        for (std::uint32_t p : c->pixels) changed += p != 0xFFFFFF;
+    return changed;
+}
+
+void BM_SheetLines10000Width3(benchmark::State& state) {
+    StartKernel();
+    SetSheetPenWidth(3);
+    for (auto _ : state) {
+        DrawLines();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * LineCount);
+}
+BENCHMARK(BM_SheetLines10000Width3)->Unit(benchmark::kMillisecond);
+
+void BM_SheetLines10000Width3Floor(benchmark::State& state) {
+    const std::size_t pixels = LinePixels();
+    StartKernel();
+    MemsetFloor(state, pixels);
+    state.SetItemsProcessed(state.iterations() * LineCount);
+}
+BENCHMARK(BM_SheetLines10000Width3Floor)->Unit(benchmark::kMillisecond);
+
+std::string BenchFile() {
+    return (std::filesystem::temp_directory_path() / "sternkarte-bench-Grundblatt50nB.bmp").string();
+}
+
+std::size_t SheetFileBytes() { return 54 + static_cast<std::size_t>(SheetWidth) * 3 * SheetHeight; }
+
+void BM_WriteSheetFile(benchmark::State& state) {
+    StartKernel();
+    SheetDisc(DiscX, DiscY, DiscRadius, LightGray, 100);
+    const std::string file = BenchFile();
+    for (auto _ : state) WriteBmpFile(Surfaces.grGrafikBMP, file);
+    std::filesystem::remove(file);
+    state.SetBytesProcessed(state.iterations() * SheetFileBytes());
+}
+BENCHMARK(BM_WriteSheetFile)->Unit(benchmark::kMillisecond);
+
+// The same bytes with one write call; Arg(1) also waits for the disk, as the
+// sheet writer does before it renames its file into place.
+void BM_WriteSheetFileFloor(benchmark::State& state) {
+    const bool sync = state.range(0) != 0;
+    const std::vector<char> bytes(SheetFileBytes(), 'x');
+    const std::string file = BenchFile();
+    for (auto _ : state) {
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
+        if (sync) fsync(fd);
+        close(fd);
+    }
+    std::filesystem::remove(file);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_WriteSheetFileFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -63,6 +63,7 @@ void FltkWindowSystem::showFatalMessage(const std::string& text) {
     // step that is failing.
     ticksHeld_ = true;
     fl_message_hotspot(0);
+    fl_close = "OK";
     fl_message_title(captionUtf8_.c_str());
     fl_alert("%s", Windows1252ToUtf8(text).c_str());
     ticksHeld_ = false;

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "graphics/sheet_ops.h"
+#include "stars/constellation_lines.h"
+#include "stars/star_fixture.h"
+
+namespace {
+
+// Stars 1 to 5 (A to E) on the disc, 6 beyond its edge, 7 on A's pixel.
+StarTable FigureStars() {
+    StarTable stars = FaintStars();
+    for (int i = 0; i < 5; ++i) stars[i] = Star(3.0, 30, 2.0 * i);
+    stars[5] = Star(3.0, -60, 3);
+    stars[6] = stars[0];
+    return stars;
+}
+
+using Steps = std::vector<std::pair<int, bool>>;  // star, line drawn
+
+Steps Trace(const std::string& text) {
+    std::istringstream file(text);
+    Steps steps;
+    TraceConstellationLines(file, FigureStars(),
+                            [&](const ConstellationStep& s) { steps.emplace_back(s.star, s.line); });
+    return steps;
+}
+
+constexpr bool M = false;  // a pen move
+constexpr bool L = true;   // a line
+
+TEST_F(StarSheetTest, ChainsDrawWhatTheHistoryAllows) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Steps steps;
+    };
+    const Case cases[] = {
+        {"A B A", "1\n2\n1\n", {{1, M}, {1, L}, {2, L}, {1, M}}},
+        {"A B C A", "1\n2\n3\n1\n", {{1, M}, {1, L}, {2, L}, {3, L}, {1, M}}},
+        {"A B C D A", "1\n2\n3\n4\n1\n", {{1, M}, {1, L}, {2, L}, {3, L}, {4, L}, {1, L}}},
+        {"one star", "1\n", {{1, M}, {1, L}}},
+        {"one star beyond the edge", "6\n", {{6, M}, {6, M}}},
+        {"through a star beyond the edge", "1\n6\n2\n3\n", {{1, M}, {1, L}, {6, M}, {2, M}, {3, L}}},
+        {"two stars on one pixel", "1\n2\n7\n", {{1, M}, {1, L}, {2, L}, {7, M}}},
+        {"two chains", "1\n2\n\n\n3\n4\n", {{1, M}, {1, L}, {2, L}, {3, M}, {3, L}, {4, L}}},
+        // The history runs on over the chain's end.
+        {"history across chains", "1\n2\n\n3\n2\n", {{1, M}, {1, L}, {2, L}, {3, M}, {3, L}, {2, M}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Trace(c.text), c.steps) << c.name;
+}
+
+TEST_F(StarSheetTest, FigureFileLinesAreReadAsTheDrawingRuleSeesThem) {
+    const Steps abc{{1, M}, {1, L}, {2, L}, {3, L}};
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"LF", "1\n2\n3\n"},
+        {"CR LF", "1\r\n2\r\n3\r\n"},
+        {"no final line end", "1\n2\n3"},
+        {"empty lines first", "\n\r\n1\n2\n3\n"},
+        {"blanks, sign and trailing text", "  1\n+2\n\t 3 Beteigeuze\n"},
+        {"numbers outside the catalogue skipped", "1\n0\n2\n1629\n-3\n3\n"},
+        {"lines without a number skipped", "abc\n1\n \n2\n+\nx3\n3\n"},
+        {"Ctrl-Z ends the file", "1\n2\n3\x1A\n4\n5\n"},
+        {"Ctrl-Z after a line end", "1\n2\n3\n\x1A" "4\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Trace(c.text), abc) << c.name;
+    EXPECT_TRUE(Trace("").empty());
+    EXPECT_TRUE(Trace("\n\n0\n\x1A" "1\n").empty());
+}
+
+TEST_F(StarSheetTest, TraceReportsTheStarsPoints) {
+    const StarTable stars = FigureStars();
+    std::istringstream file("2\n1\n");
+    std::vector<SheetPoint> points;
+    TraceConstellationLines(file, stars, [&](const ConstellationStep& s) { points.push_back(s.point); });
+    const std::vector<SheetPoint> expected{StarPoint(stars[1]), StarPoint(stars[1]), StarPoint(stars[0])};
+    EXPECT_EQ(points, expected);
+    EXPECT_EQ(StarPoint(stars[0]), ProjectToDisc(0, 30));
+}
+
+TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
+    Chart.colored = false;
+    StarTable stars = FaintStars();
+    stars[0] = Star(3.0, 0, 0);  // (1340, 1813)
+    stars[1] = Star(3.0, 0, 6);  // (667, 1140)
+    WriteText("STERNB.LIN", "1\r\n2\r\n");
+    DrawConstellationLines(stars);
+    EXPECT_EQ(PixelAt(sheet(), 1004, 1477), Palette[Black]);
+    EXPECT_EQ(PixelAt(sheet(), 1004, 1490), Palette[White]);
+    EXPECT_EQ(Sheet.DotSize, 0);
+    EXPECT_EQ(Sheet.SheetPenX, 667);
+    EXPECT_EQ(Sheet.SheetPenY, 1140);
+    EXPECT_EQ(Surfaces.SheetCanvas->pen.width, 2);
+}
+
+}  // namespace

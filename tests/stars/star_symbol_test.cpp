@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "graphics/sheet_ops.h"
+#include "shell/errors.h"
+#include "stars/star_fixture.h"
+
+namespace {
+
+TEST_F(StarSheetTest, RadiusGrowsWithBrightnessAboveTheLimit) {
+    struct Case {
+        long double limit, magnitude;
+        int radius;
+    };
+    const Case cases[] = {
+        {4.5L, 4.4L, 3},   {4.5L, 1.0L, 8},   {4.5L, -1.46L, 16}, {5.0L, 1.0L, 9},
+        {5.0L, -1.46L, 19}, {4.5L, 0.001L, 11}, {4.5L, -0.001L, 11},
+    };
+    for (const Case& c : cases) {
+        Chart.limitingMagnitude = c.limit;
+        EXPECT_EQ(StarRadius(c.magnitude), c.radius) << c.limit << " " << c.magnitude;
+    }
+}
+
+TEST_F(StarSheetTest, StarIsAFilledDiscInYellowOrBlack) {
+    DrawStarSymbol(500, 600, 1.0L);  // radius 8
+    EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 507, 600), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[White]);
+    const Box box = ChangedBox(sheet(), Palette[White]);
+    EXPECT_EQ(box.right - box.left, 16);
+    EXPECT_EQ(box.bottom - box.top, 16);
+
+    Chart.colored = false;
+    DrawStarSymbol(900, 600, 1.0L);
+    EXPECT_EQ(PixelAt(sheet(), 900, 600), Palette[Black]);
+}
+
+TEST_F(StarSheetTest, MagnitudeZeroIsACircleOfRadiusTen) {
+    SetSheetPenWidth(1);
+    DrawStarSymbol(500, 600, 0);
+    EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 500, 590), Palette[Yellow]);
+    EXPECT_EQ(Sheet.DotSize, 1);
+}
+
+TEST_F(StarSheetTest, OnlyDeclinationsStrictlyInsideTheDiscEdgeAreVisible) {
+    struct Case {
+        int hemisphere;
+        long double edge, dec;
+        bool visible;
+    };
+    const Case cases[] = {
+        {1, -39.76L, -39.76L, false}, {1, -39.76L, -39.75L, true}, {1, -39.76L, -39.77L, false},
+        {-1, 56.13L, 56.13L, false},  {-1, 56.13L, 56.12L, true},  {-1, 56.13L, 56.14L, false},
+    };
+    for (const Case& c : cases) {
+        Chart.hemisphere = c.hemisphere;
+        Sky.HorizonLimitDec = c.edge;
+        EXPECT_EQ(OnDisc(c.dec), c.visible) << c.hemisphere << " " << c.dec;
+    }
+}
+
+TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
+    StarTable stars = FaintStars();
+    stars[0] = Star(1.0, 0, 6);     // (667, 1140), radius 8
+    stars[1] = Star(4.5, 0, 12);    // at the limit: not drawn
+    stars[2] = Star(1.0, -45, 0);   // beyond the disc edge
+    stars[3] = Star(0.0, 0, 18);    // magnitude 0: a circle at (2013, 1140)
+    WriteStarFile(stars);
+    DrawStars();
+    EXPECT_EQ(PixelAt(sheet(), 667, 1140), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 674, 1140), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 1340, 467), Palette[White]);
+    const SheetPoint beyond = ProjectToDisc(0, -45);
+    EXPECT_EQ(PixelAt(sheet(), beyond.x, beyond.y), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet(), 2013, 1140), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet(), 2023, 1140), Palette[Yellow]);
+    // The other objects: circles, M 31 among them; the southern ones set.
+    const SheetPoint m31 = ProjectToDisc(43.0L / 60 * 15, 41.3L);
+    EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
+    const SheetPoint lmc = ProjectToDisc((5 + 26.0L / 60) * 15, -69);
+    EXPECT_EQ(PixelAt(sheet(), lmc.x, lmc.y - 10), Palette[White]);
+    EXPECT_EQ(Sheet.DotSize, 1);
+}
+
+TEST_F(StarSheetTest, TheChartRotationTurnsStarsAndObjectsAlike) {
+    StarTable stars = FaintStars();
+    stars[0] = Star(1.0, 0, 6);
+    WriteStarFile(stars);
+    Chart.chartRotation = 90;
+    DrawStars();
+    EXPECT_EQ(PixelAt(sheet(), 1340, 1813), Palette[Yellow]);  // where ra 0 stands unturned
+    EXPECT_EQ(PixelAt(sheet(), 667, 1140), Palette[White]);
+    const SheetPoint m31 = ProjectToDisc(43.0L / 60 * 15 - 90, 41.3L);
+    EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
+}
+
+TEST_F(StarSheetTest, ShortCatalogueRaisesAStepErrorNamingIt) {
+    WriteStarFile(FaintStars(), StarFileSize - 1);
+    try {
+        DrawStars();
+        ADD_FAILURE() << "no error";
+    } catch (const StepError& error) {
+        EXPECT_NE(std::string(error.what()).find("STERNE.DAT"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(StarSheetTest, MissingCatalogueOrFigureFileHalts) {
+    window().setThrowOnEnd(true);
+    EXPECT_THROW(DrawStars(), platform::ProcessEnded);
+    WriteStarFile(FaintStars());
+    Chart.drawConstellationLines = true;
+    EXPECT_THROW(DrawStars(), platform::ProcessEnded);
+    ASSERT_EQ(window().fatalMessages().size(), 2u);
+    EXPECT_NE(window().fatalMessages()[0].find("STERNE.DAT"), std::string::npos);
+    EXPECT_NE(window().fatalMessages()[1].find("STERNB.LIN"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Reading "ZEITGL.DAT": the first number of each line, zeros after an early
+// end, an error naming the line for anything that is not a number.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sheets/equation_of_time_table.h"
+#include "shell/errors.h"
+
+namespace {
+
+EquationOfTimeTable Read(const std::string& text) {
+    std::istringstream in(text);
+    return ReadEquationOfTimeTable(in, "ZEITGL.DAT");
+}
+
+TEST(EquationOfTimeTableTest, TakesTheFirstItemOfEachLineAndPassesOverBlankLines) {
+    const EquationOfTimeTable table = Read("  -3.21\n\n\t \n\t+4.5 Minuten, 2. Januar\r\n1e1\r\n.5");
+    EXPECT_EQ(table[1], -3.21L);
+    EXPECT_EQ(table[2], 4.5L);
+    EXPECT_EQ(table[3], 10.0L);
+    EXPECT_EQ(table[4], 0.5L);
+    for (int day = 5; day <= DaysInYear; ++day) ASSERT_EQ(table[day], 0) << day;
+}
+
+TEST(EquationOfTimeTableTest, ReadsNoFurtherThanTheLastDayOfTheYear) {
+    std::string text;
+    for (int day = 1; day <= DaysInYear; ++day) text += std::to_string(day) + ".25\n";
+    const EquationOfTimeTable table = Read(text + "nonsense\n");
+    EXPECT_EQ(table[1], 1.25L);
+    EXPECT_EQ(table[DaysInYear], 365.25L);
+}
+
+TEST(EquationOfTimeTableTest, AnItemThatIsNoNumberIsAnErrorNamingFileAndLine) {
+    for (const auto& [text, line] : {std::pair{"1.0\n2.0\n7,36\n", "Zeile 3"},
+                                     std::pair{"1.0\n\n\nx\n", "Zeile 4"},
+                                     std::pair{"-\n", "Zeile 1"}}) {
+        try {
+            Read(text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const StepError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("ZEITGL.DAT"), std::string::npos) << message;
+            EXPECT_NE(message.find(line), std::string::npos) << message;
+        }
+    }
+}
+
+}  // namespace

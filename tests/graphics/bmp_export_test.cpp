@@ -14,6 +14,7 @@
 #include "graphics/bmp_export.h"
 #include "graphics/surfaces.h"
 #include "shell/errors.h"
+#include "kernel_fixture.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -36,16 +37,17 @@ Canvas LetterF() {
 }
 
 // What Python's image library reads from the file: size, resolution, then
-// each row top to bottom as rrggbb words.
-std::string ReadWithPil(const fs::path& file) {
+// each row top to bottom as rrggbb words of every step-th pixel.
+std::string ReadWithPil(const fs::path& file, int step = 1) {
     // Debian's interpreter, beside which python3-pil is installed, even when
     // another python3 comes first on the path.
     const std::string python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     const std::string command = python +
         " -c \"import sys; from PIL import Image; im = Image.open(sys.argv[1]).convert('RGB'); "
-        "w, h = im.size; print(w, h, *[round(d) for d in im.info['dpi']]); "
-        "[print(' '.join('%02x%02x%02x' % im.getpixel((x, y)) for x in range(w))) for y in range(h)]\" " +
-        file.string();
+        "s = int(sys.argv[2]); w, h = im.size; d = im.tobytes(); "
+        "print(w, h, *[round(r) for r in im.info['dpi']]); "
+        "[print(' '.join(d[3 * (y * w + x):3 * (y * w + x) + 3].hex() for x in range(0, w, s))) "
+        "for y in range(h)]\" " + file.string() + " " + std::to_string(step);
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -55,11 +57,11 @@ std::string ReadWithPil(const fs::path& file) {
     return out;
 }
 
-std::string ExpectedPilText(const Canvas& c) {
+std::string ExpectedPilText(const Canvas& c, int step = 1) {
     std::ostringstream out;
     out << c.width << ' ' << c.height << " 300 300\n";
     for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
+        for (int x = 0; x < c.width; x += step) {
             const std::uint32_t p = CanvasGetPixel(c, x, y);
             char word[16];
             std::snprintf(word, sizeof word, "%02x%02x%02x", p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
@@ -68,6 +70,19 @@ std::string ExpectedPilText(const Canvas& c) {
         out << '\n';
     }
     return out.str();
+}
+
+// The first line in which two texts differ, for a short failure message.
+std::string FirstDifference(const std::string& actual, const std::string& expected) {
+    std::istringstream a(actual), e(expected);
+    std::string la, le;
+    for (int line = 0;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, la)), moreE = static_cast<bool>(std::getline(e, le));
+        if (!moreA && !moreE) return {};
+        if (la != le || moreA != moreE)
+            return "line " + std::to_string(line) + ": read \"" + la.substr(0, 60) + "\", drawn \"" +
+                   le.substr(0, 60) + "\"";
+    }
 }
 
 std::vector<std::uint8_t> FileBytes(const fs::path& file) {
@@ -185,6 +200,20 @@ TEST(BmpExport, SaveSheetBitmapWritesTheSheetImageAndTellsTheName) {
     EXPECT_EQ(savedNames, std::vector<std::string>{"Grundblatt50nB.bmp"});
     EXPECT_EQ(FileBytes("Grundblatt50nB.bmp").size(), 54u + 5 * 24);
     Surfaces = saved;
+}
+
+// A whole sheet drawn with the sheet operations, which the writer sends in
+// many pieces: every row, sampled across, is in its place.
+TEST_F(KernelTest, ASavedSheetIsTheFullSheetAt300Dpi) {
+    testsupport::WorkingFolder folder(false);
+    SelectSheets();
+    SetSheetPenWidth(3);
+    SheetDisc(1340, 1140, 971, Blue, 100);
+    for (int i = 0; i < 40; ++i) SheetLine(0, i * 57, 2679, 2279 - i * 31, i % 15);
+    SaveSheetBitmap("Grundblatt50nB.bmp");
+    EXPECT_EQ(FirstDifference(ReadWithPil(folder.path() / "Grundblatt50nB.bmp", 7),
+                              ExpectedPilText(*Surfaces.SheetCanvas, 7)),
+              "");
 }
 
 TEST(LatitudeSuffix, RoundsHalvesToEvenInAFieldOfTwo) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <strings.h>
 
@@ -41,11 +42,13 @@ constexpr int kMaxPixelSize = 1000;
 struct CanvasTextState {
     bool libraryTried = false;
     FT_Library library = nullptr;
+    FcConfig* fontConfig = nullptr;  // our own, loaded at the first lookup
     // Faces by table row and weight; tried once, null when the file failed.
     std::array<FT_Face, kFontTable.size() * 2> faces{};
     std::array<bool, kFontTable.size() * 2> facesTried{};
     ~CanvasTextState() {
         if (library) FT_Done_FreeType(library);  // also closes the faces
+        if (fontConfig) FcConfigDestroy(fontConfig);
     }
 };
 
@@ -65,15 +68,16 @@ bool WeightMatches(FcPattern* match, bool bold) {
 
 // The file fontconfig holds for exactly this family and weight, or "".
 std::string FindFontFile(const char* family, bool bold) {
-    FcPattern* pattern = FcPatternCreate();
+    if (!TextState.fontConfig) TextState.fontConfig = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = TextState.fontConfig ? FcPatternCreate() : nullptr;
     if (!pattern) return "";
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(TextState.fontConfig, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(TextState.fontConfig, pattern, &result);
     std::string file;
     FcChar8* foundFamily = nullptr;
     FcChar8* foundFile = nullptr;
@@ -133,17 +137,17 @@ bool LoadGlyph(FT_Face face, char byte) {
     return FT_Load_Char(face, codePoint, FT_LOAD_DEFAULT) == 0;
 }
 
-int RoundedPixels(long long value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
+long long RoundedPixels(long long value26_6) { return (value26_6 + 32) >> 6; }
 
 int TextWidthOf(FT_Face face, const std::string& text) {
     long long advance = 0;
     for (char byte : text)
         if (LoadGlyph(face, byte)) advance += face->glyph->advance.x;
-    return RoundedPixels(advance);
+    return static_cast<int>(std::min<long long>(RoundedPixels(advance), INT_MAX));
 }
 
 int TextHeightOf(FT_Face face) {
-    return RoundedPixels(face->size->metrics.ascender - face->size->metrics.descender);
+    return static_cast<int>(RoundedPixels(face->size->metrics.ascender - face->size->metrics.descender));
 }
 
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
@@ -190,14 +194,14 @@ void CanvasTextOut(Canvas& canvas, int x, int y, const std::string& text) {
     if (!face) return;
     if (canvas.brush.style == BrushStyle::Solid)
         FillCell(canvas, x, y, TextWidthOf(face, text), TextHeightOf(face));
-    const long long baseline = y + RoundedPixels(face->size->metrics.ascender);
+    const long long baseline = static_cast<long long>(y) + RoundedPixels(face->size->metrics.ascender);
     long long pen = 0;  // 26.6 pixels from x
     for (char byte : text) {
         if (!LoadGlyph(face, byte)) continue;
         FT_GlyphSlot glyph = face->glyph;
         const FT_Pos advance = glyph->advance.x;
         if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) == 0)
-            BlendBitmap(canvas, glyph->bitmap, x + RoundedPixels(pen) + glyph->bitmap_left,
+            BlendBitmap(canvas, glyph->bitmap, static_cast<long long>(x) + RoundedPixels(pen) + glyph->bitmap_left,
                         baseline - glyph->bitmap_top, canvas.font.color);
         pen += advance;
     }

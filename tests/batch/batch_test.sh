@@ -1,0 +1,68 @@
+#!/bin/bash
+# Runs sternkarte-batch in a fresh working folder holding the data files.
+# Usage: batch_test.sh CASE BATCH_EXE DATA_DIR INSTALLED_DATA_DIR
+set -u
+case_name=$1 batch=$2 data=$3 installed=$4
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sternkarte-batch-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$data"/* "$work"/
+cd "$work" || exit 1
+
+fail() { echo "FAIL: $*"; echo "--- stdout:"; cat out.txt; echo "--- stderr:"; cat err.txt; exit 1; }
+empty_lines() { for ((i = 0; i < $1; i++)); do echo; done; }
+# Uncompressed 24-bit BMP of 2680 x 2280 pixels: 54 header bytes, rows of 8040.
+sheet_size=$((54 + 2680 * 3 * 2280))
+expect_sheets() {
+    for name in "$@"; do
+        [[ -f $name ]] || fail "$name was not written"
+        [[ $(stat -c %s "$name") -eq $sheet_size ]] || fail "$name has the wrong size"
+        grep -qxF "$name" out.txt || fail "$name was not listed"
+    done
+    [[ $(wc -l < out.txt) -eq $# ]] || fail "more files listed than written"
+}
+
+case $case_name in
+defaults)
+    empty_lines 15 | "$batch" > out.txt 2> err.txt || fail "status $?"
+    expect_sheets Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp
+    ;;
+two_latitudes_with_windows_input)
+    # The second set proposes the first set's answers; only the latitude changes.
+    { empty_lines 15; printf '\r\n-33.9\r\n'; empty_lines 13; } | "$batch" > out.txt 2> err.txt || fail "status $?"
+    expect_sheets Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp \
+        Grundblatt34sB.bmp Zeiger34sB.bmp Deckblatt34sB.bmp
+    ;;
+missing_data_file)
+    [[ -e $installed/STERNE.DAT ]] && { echo "an installed STERNE.DAT would be found"; exit 77; }
+    rm STERNE.DAT
+    empty_lines 15 | "$batch" > out.txt 2> err.txt
+    status=$?
+    [[ $status -eq 1 ]] || fail "status $status, expected 1"
+    grep -q "Datei nicht gefunden: STERNE.DAT" err.txt || fail "no message naming STERNE.DAT"
+    [[ ! -e Grundblatt50nB.bmp ]] || fail "a base sheet was written"
+    ;;
+sheet_not_writable)
+    mkdir Grundblatt50nB.bmp  # in the way of the base sheet, also for root
+    empty_lines 15 | "$batch" > out.txt 2> err.txt
+    status=$?
+    [[ $status -eq 3 ]] || fail "status $status, expected 3"
+    grep -q "Grundblatt50nB.bmp kann nicht geschrieben werden" err.txt || fail "no message naming the sheet"
+    [[ ! -s out.txt ]] || fail "a sheet was listed"
+    ;;
+answers_run_out)
+    empty_lines 5 | "$batch" > out.txt 2> err.txt
+    status=$?
+    [[ $status -ne 0 ]] || fail "status 0"
+    grep -q "Antworten enden mitten in der Fragenfolge" err.txt || fail "no message"
+    [[ -z $(ls ./*.bmp 2> /dev/null) ]] || fail "sheets were written"
+    ;;
+arguments_refused)
+    "$batch" extra < /dev/null > out.txt 2> err.txt && fail "status 0"
+    grep -q "keine Argumente" err.txt || fail "no message"
+    ;;
+*)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac

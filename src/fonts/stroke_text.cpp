@@ -25,6 +25,8 @@ long double Radians(long double degrees) { return degrees * std::numbers::pi_v<l
 }  // namespace
 
 void InitStrokeText() {
+    // The loaded font is released at program end; once, however often the
+    // module is started.
     static const bool registered = std::atexit(FreeFont) == 0;
     (void)registered;
     StrokeText.FontMoveTo = ScreenMoveTo;

@@ -39,6 +39,8 @@ void DrawOtherObjects() {
 
 }  // namespace
 
+// SheetDisc takes a 16-bit radius: a limit far beyond the brightest star
+// must not wrap it to a small disc.
 std::int32_t StarRadius(long double magnitude) {
     const std::int32_t r = Round(std::exp((Chart.limitingMagnitude - magnitude) / 3.5L) * 3);
     return std::min<std::int32_t>(r, std::numeric_limits<std::uint16_t>::max());

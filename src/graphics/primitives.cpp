@@ -20,8 +20,8 @@ constexpr std::uint32_t WindowColor = 0xFFFFFF;
 // Left edge of a text of width w drawn at x.
 std::int32_t AlignedLeft(std::int32_t x, std::int32_t w) {
     switch (Draw.TextAlignH) {
-        case 1: return x - w / 2;
-        case 2: return x - w;
+        case 1: return AddSaturated(x, -(w / 2));
+        case 2: return AddSaturated(x, -std::int64_t{w});
         default: return x;
     }
 }
@@ -29,9 +29,9 @@ std::int32_t AlignedLeft(std::int32_t x, std::int32_t w) {
 // Top edge of a text of height h drawn at y.
 std::int32_t AlignedTop(std::int32_t y, std::int32_t h) {
     switch (Draw.TextAlignV) {
-        case 1: return y - h / 2;
+        case 1: return AddSaturated(y, -(h / 2));
         case 2: return y;
-        default: return y - h;
+        default: return AddSaturated(y, -std::int64_t{h});
     }
 }
 

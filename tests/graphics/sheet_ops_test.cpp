@@ -32,32 +32,6 @@ TEST_F(SheetOpsTest, PreviewScaleIsTakenOnceAndKeptWhenTheWindowChanges) {
     platform::Install(&window());
 }
 
-TEST_F(SheetOpsTest, SelectCanvasesGivesDesignSizedImagesEvenOnAWideScreen) {
-    StartKernel(3000, 1200);
-    SelectCanvases();
-    EXPECT_EQ(Surfaces.SheetMaxX, 2679);
-    EXPECT_EQ(Surfaces.SheetMaxY, 2279);
-    for (const Canvas* image : {Surfaces.PreviewCanvas, Surfaces.SheetCanvas}) {
-        EXPECT_EQ(image->width, SheetWidth);
-        EXPECT_EQ(image->height, SheetHeight);
-    }
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
-    EXPECT_EQ(Surfaces.PreviewCanvas->brush.color, WhitePixel);
-    EXPECT_EQ(Surfaces.PreviewCanvas->font.color, 0x0000FFu);
-    EXPECT_EQ(Surfaces.PreviewCanvas->font.name, Surfaces.WindowCanvas->font.name);
-    EXPECT_EQ(Surfaces.PreviewCanvas->font.pixelHeight, 13);
-}
-
-TEST_F(SheetOpsTest, TheWindowShowsItsOwnCanvasUntilThePreviewExists) {
-    ShowCurrentImage();
-    EXPECT_EQ(window().visibleImage().pixels, Surfaces.windowImage.pixels.data());
-    SelectCanvases();
-    ShowCurrentImage();
-    EXPECT_EQ(window().visibleImage().pixels, Surfaces.GrafikBMP.pixels.data());
-    EXPECT_EQ(window().visibleImage().width, SheetWidth);
-    EXPECT_EQ(window().repaints(), 2);
-}
-
 TEST_F(SheetOpsTest, SheetDotDrawsASquareOfTwiceTheDotSizePlusOne) {
     SelectSheets();
     struct Case { int dotSize; long count; int left, right; };

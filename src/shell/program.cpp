@@ -25,7 +25,6 @@ void StartProgram(platform::WindowSystem& system, const std::string& executableP
     Shell.ProgramTitle = DeriveProgramTitle(executablePath);
     Keyboard = KeyboardState{};
     InitStrokeText();
-    Shell.setupDone = false;
     OnCreate();
     StartGraphics();
     Shell.DialogueHook = AskChartSettings;

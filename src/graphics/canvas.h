@@ -53,8 +53,9 @@ void CanvasSetPixel(Canvas& canvas, int x, int y, std::uint32_t color);
 std::uint32_t CanvasGetPixel(const Canvas& canvas, int x, int y);
 
 // A two-point polyline with the pen: the end point itself is not set with a
-// one-pixel pen; a wider pen draws every pixel within half its width of the
-// segment (round ends). Nothing with a clear pen.
+// one-pixel pen (width 0 or 1; a zero-length line sets nothing); a wider pen
+// draws every pixel within half its width of the segment, end points
+// included (round ends). Nothing with a clear pen.
 void CanvasLine(Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // Fills the rectangle with the brush, the right and bottom edge excluded
@@ -63,16 +64,28 @@ void CanvasFillRect(Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // The arc of the ellipse inscribed in the box (left, top)-(right, bottom),
 // counter-clockwise on the picture from the ray through (x3, y3) to the ray
-// through (x4, y4); the whole ellipse when the two points coincide.
+// through (x4, y4), both rays included; the whole ellipse when the two rays
+// coincide. The pixels are those of CanvasEllipse's outline.
 void CanvasArc(Canvas& canvas, int left, int top, int right, int bottom,
                int x3, int y3, int x4, int y4);
 
 // The ellipse inscribed in the box, filled with the brush (unless clear) and
-// outlined with the pen (unless clear).
+// outlined with the pen (unless clear). The box (x - r, y - r, x + r, y + r)
+// gives a disc symmetric about (x, y) reaching exactly (x +- r, y) and
+// (x, y +- r): the pixels inside radius r + 1/2. A one-pixel outline is the
+// 8-connected rim of that disc; a wider one the ring within half the pen
+// width of the circle (for an ellipse, between the ellipses grown and shrunk
+// by half the width).
 void CanvasEllipse(Canvas& canvas, int left, int top, int right, int bottom);
 
 // Text in Windows-1252 with its top-left corner at (x, y), in the canvas font
-// and font colour; with a solid brush the text cell is filled first.
+// and font colour, grey anti-aliased over what is there; with a solid brush
+// the text cell (width x height as measured below) is filled first.
+// "Courier" is Liberation Mono, "System" Liberation Mono at 13 pixels, "MS
+// Sans Serif" (and any other name) DejaVu Sans. Without its font file text
+// draws nothing and measures 0.
 void CanvasTextOut(Canvas& canvas, int x, int y, const std::string& text);
+// The sum of the characters' advances.
 int CanvasTextWidth(const Canvas& canvas, const std::string& text);
+// Ascender minus descender of the font size, the same for every text.
 int CanvasTextHeight(const Canvas& canvas, const std::string& text);

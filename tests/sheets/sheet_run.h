@@ -1,0 +1,104 @@
+// The whole program in-process on the headless window system, answering
+// the questions and pressing a key after each sheet, in a working folder
+// with the data files. Each saved sheet is kept for its pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/input_dialog.h"
+#include "fonts/stroke_font.h"
+#include "graphics/bmp_export.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
+#include "graphics/surfaces.h"
+#include "platform/headless/headless_window_system.h"
+#include "sheets/sky_geometry.h"
+#include "shell/keyboard.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "support/working_folder.h"
+
+namespace sheetrun {
+
+// An empty answer is Enter on the proposed one, as at the keyboard.
+class AnsweringWindow : public platform::HeadlessWindowSystem {
+public:
+    std::deque<std::string> typed;
+    bool runDialog(const platform::DialogRequest& request, std::string& answer) override {
+        if (!typed.empty()) {
+            queueAnswer(typed.front().empty() ? request.proposed : typed.front());
+            typed.pop_front();
+        }
+        return HeadlessWindowSystem::runDialog(request, answer);
+    }
+};
+
+inline std::map<std::string, Canvas> saved;
+inline void KeepSaved(const std::string& fileName) { saved[fileName] = Surfaces.grGrafikBMP; }
+
+// The answers of the defaults: fifteen times Enter.
+inline std::vector<std::string> Defaults() { return std::vector<std::string>(15, ""); }
+
+class SheetRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved.clear();
+        window_.setThrowOnEnd(true);
+        Surfaces = SurfaceState{};
+        Draw = DrawState{};
+        Sheet = SheetState{};
+        Sky = SkyState{};
+        Chart = ChartSettings{};
+        Answers = AnswerTexts{};
+        Dialog = DialogState{};
+        Export = ExportState{};
+        StartProgram(window_, "sternkarte");
+        window_.setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
+        Export.onSaved = KeepSaved;
+    }
+    void TearDown() override {
+        FreeFont();
+        platform::Install(nullptr);
+    }
+
+    // The first tick asks the questions and draws the base sheet.
+    void Answer(const std::vector<std::string>& answers) {
+        window_.typed.assign(answers.begin(), answers.end());
+        window_.tick();
+        ASSERT_TRUE(window_.typed.empty()) << "answers left over";
+        ASSERT_TRUE(Shell.dialogueDone) << "the questions did not end";
+    }
+    // A key for the next sheet, and the tick that draws it.
+    void NextSheet() {
+        window_.pressCharacter(' ');
+        window_.tick();
+    }
+    void RunSet(const std::vector<std::string>& answers) {
+        Answer(answers);
+        NextSheet();
+        NextSheet();
+    }
+
+    AnsweringWindow window_;
+    testsupport::WorkingFolder folder_;
+};
+
+inline std::uint32_t Pixel(const Canvas& c, int x, int y) { return CanvasGetPixel(c, x, y); }
+
+// Whether a pixel of the colour lies in the square of the half-size about (x, y).
+inline bool ColourNear(const Canvas& c, const SheetPoint& p, std::uint32_t colour, int half = 3) {
+    for (int y = p.y - half; y <= p.y + half; ++y)
+        for (int x = p.x - half; x <= p.x + half; ++x)
+            if (CanvasGetPixel(c, x, y) == colour) return true;
+    return false;
+}
+
+}  // namespace sheetrun

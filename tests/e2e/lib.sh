@@ -48,7 +48,7 @@ start_display() {
 }
 
 window_manager_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
 }
 
 # make_workdir NAME DATA_DIR: a working folder holding copies of the data files.
@@ -77,7 +77,7 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 find_main_window() {
     local id
     for id in $(program_windows); do
-        if xwininfo -id "$id" | grep -q 'Width: 1920' && xwininfo -id "$id" | grep -q 'Height: 1080'; then
+        if [[ "$(window_geometry "$id")" == *" 1920 1080" ]]; then
             MAIN_WINDOW=$id
             return 0
         fi

@@ -3,18 +3,25 @@
 # covers the screen without decorations and shows the caption, the questions
 # come in the input dialog centred over it, the three sheets follow the
 # answers and the keys between them, and Ctrl+C ends the program with status 0.
-# With a batch tool given, the sheets must equal the batch tool's byte for byte.
+# With a batch tool given, the sheets must equal what it writes for the same
+# answers, byte for byte.
 #
 # usage: window_session.sh openbox|bare PROGRAM DATA_DIR [BATCH_TOOL]
 #   openbox: under a window manager, every question answered with Enter;
-#   bare:    no window manager, the default answers typed out in full.
+#   bare:    no window manager, a southern place typed over the proposals.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-mode=$1 program=$2 data=$3 batch=${4:-}
-sheets=(Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp)
-# What the defaults are, typed: each replaces the selected proposal.
-typed_defaults=(j 50.24 4.5 j j j n j Z 7.36 15 j 45 n n)
+mode=$1 program=$(realpath "$2") data=$3 batch=${4:+$(realpath "$4")}
+if [[ $mode == openbox ]]; then
+    answers=("" "" "" "" "" "" "" "" "" "" "" "" "" "" "")
+    sheets=(Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp)
+else
+    # Each typed answer replaces the selected proposal; lost or appended
+    # keys would change the files or the number of questions.
+    answers=(j -33.87 4,5 j n j j j Z 151.21 150 j 30 n j)
+    sheets=(Grundblatt34sB.bmp Zeiger34sB.bmp Deckblatt34sB.bmp)
+fi
 
 if [[ $mode == openbox ]]; then start_display openbox; else start_display; fi
 work=$(make_workdir window "$data")
@@ -26,8 +33,8 @@ geometry=$(window_geometry "$MAIN_WINDOW")
 caption=$(window_name "$MAIN_WINDOW")
 [[ "$caption" == sternkarte || "$caption" == "sternkarte: "* ]] || fail "caption '$caption'"
 if [[ $mode == openbox ]]; then
-    xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
-        fail "main window not full-screen: $(xprop -id "$MAIN_WINDOW" _NET_WM_STATE)"
+    state=$(xprop -id "$MAIN_WINDOW" _NET_WM_STATE)
+    [[ "$state" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "main window not full-screen: $state"
     extents=$(xprop -id "$MAIN_WINDOW" _NET_FRAME_EXTENTS)
     [[ "$extents" == *"= 0, 0, 0, 0" ]] || fail "main window decorated: $extents"
 fi
@@ -41,9 +48,7 @@ tolerance=$([[ $mode == openbox ]] && echo 30 || echo 1)
 ((dy + dh / 2 - 540 <= tolerance && 540 - (dy + dh / 2) <= tolerance)) ||
     fail "dialog not centred: y $dy, height $dh"
 
-for answer in "${typed_defaults[@]}"; do
-    if [[ $mode == openbox ]]; then answer_dialog ""; else answer_dialog "$answer"; fi
-done
+for answer in "${answers[@]}"; do answer_dialog "$answer"; done
 
 # Keys between the sheets: any key draws the next one.
 wait_until 120 "${sheets[0]}" test -f "$work/${sheets[0]}"
@@ -58,7 +63,7 @@ program_running || fail "the program ended early: $(cat "$E2E_TMP/program.log")"
 # Enter keeps every last answer; the base sheet follows at once.
 touch "$E2E_TMP/before-rerun"
 xdotool key Escape
-for ((i = 0; i < ${#typed_defaults[@]}; i++)); do answer_dialog ""; done
+for ((i = 0; i < ${#answers[@]}; i++)); do answer_dialog ""; done
 wait_until 120 "${sheets[0]} again" test "$work/${sheets[0]}" -nt "$E2E_TMP/before-rerun"
 wait_until 10 "the keyboard back in the main window" main_window_focused
 xdotool key ctrl+c
@@ -67,7 +72,7 @@ wait_for_exit 30
 
 if [[ -n "$batch" ]]; then
     reference=$(make_workdir batch "$data")
-    (cd "$reference" && printf '\n%.0s' {1..15} | "$batch") >"$E2E_TMP/batch.log" 2>&1 ||
+    (cd "$reference" && printf '%s\n' "${answers[@]}" | "$batch") >"$E2E_TMP/batch.log" 2>&1 ||
         fail "batch tool failed: $(cat "$E2E_TMP/batch.log")"
     for sheet in "${sheets[@]}"; do
         cmp "$work/$sheet" "$reference/$sheet" || fail "$sheet differs from the batch tool's"

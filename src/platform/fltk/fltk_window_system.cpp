@@ -62,7 +62,9 @@ void FltkWindowSystem::showFatalMessage(const std::string& text) {
     // The message box runs its own loop; a tick there would re-enter the
     // step that is failing.
     ticksHeld_ = true;
-    fl_message_hotspot(0);
+    // Under the mouse pointer, where the user looks; left to itself it would
+    // sit at 0, 0 without a window manager.
+    fl_message_hotspot(1);
     fl_close = "OK";
     fl_message_title(captionUtf8_.c_str());
     fl_alert("%s", Windows1252ToUtf8(text).c_str());

@@ -54,10 +54,19 @@ void PutHeaders(std::uint8_t* p, int width, int height) {
     Put32(info + 28, PixelsPerMetre);
 }
 
-// One row blue-green-red, padded with zeros to four bytes.
+// One row blue-green-red, padded with zeros to four bytes. Four pixels at a
+// time become three words: the byte swap turns 0x00BBGGRR into B, G, R order.
 void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
     std::uint8_t* const row = q;
-    for (int x = 0; x < width; ++x, q += 3) {
+    const auto bgr = [](std::uint32_t c) { return __builtin_bswap32(c) >> 8; };
+    int x = 0;
+    for (; x + 4 <= width; x += 4, q += 12) {
+        const std::uint32_t t0 = bgr(src[x]), t1 = bgr(src[x + 1]);
+        const std::uint32_t t2 = bgr(src[x + 2]), t3 = bgr(src[x + 3]);
+        const std::uint32_t words[3] = {t0 | t1 << 24, t1 >> 8 | t2 << 16, t2 >> 16 | t3 << 8};
+        std::memcpy(q, words, sizeof words);
+    }
+    for (; x < width; ++x, q += 3) {
         const std::uint32_t c = src[x];
         q[0] = static_cast<std::uint8_t>(c >> 16);
         q[1] = static_cast<std::uint8_t>(c >> 8);
@@ -79,7 +88,10 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
     return 0;
 }
 
-// The whole file, rows bottom-up, then on to the disk; 0 or the error.
+// The whole file, rows bottom-up; 0 or the error. It is not forced to the
+// disk here: the rename that follows replaces the sheet only once the file is
+// complete, and file systems such as ext4 write a file's data before a
+// rename over an existing file takes effect.
 int WriteBmp(int fd, const Canvas& canvas) {
     std::uint8_t headers[HeadersSize];
     PutHeaders(headers, canvas.width, canvas.height);
@@ -94,11 +106,25 @@ int WriteBmp(int fd, const Canvas& canvas) {
         if (const int error = WriteAll(fd, chunk.data(), static_cast<std::size_t>(q - chunk.data())))
             return error;
     }
-    return fsync(fd) == 0 ? 0 : errno;
+    return 0;
+}
+
+// The reason in the user's language for the failures a user can mend.
+std::string Reason(int error) {
+    switch (error) {
+        case ENOENT: return "der Ordner ist nicht vorhanden";
+        case EACCES:
+        case EPERM: return "keine Schreibberechtigung";
+        case EROFS: return "der Datentr\xE4ger ist schreibgesch\xFCtzt";
+        case ENOSPC:
+        case EDQUOT: return "der Datentr\xE4ger ist voll";
+        case EISDIR: return "ein Ordner tr\xE4gt diesen Namen";
+        default: return std::string("Systemfehler (") + std::strerror(error) + ")";
+    }
 }
 
 [[noreturn]] void Fail(const std::string& fileName, int error) {
-    throw StepError("Die Datei " + fileName + " kann nicht geschrieben werden: " + std::strerror(error));
+    throw StepError("Die Datei " + fileName + " kann nicht geschrieben werden: " + Reason(error));
 }
 
 // A fresh file beside the target, so that the rename below stays within one

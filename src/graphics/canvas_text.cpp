@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdlib>
 #include <strings.h>
+#include <unordered_map>
+#include <vector>
 
 #include "graphics/canvas.h"
 #include "graphics/canvas_spans.h"
@@ -39,6 +41,18 @@ constexpr std::array<FontRow, 3> kFontTable{{
 // Guards against glyph bitmaps of absurd size from a stray font size.
 constexpr int kMaxPixelSize = 1000;
 
+// A rendered glyph: drawing the same texts over and over (the intro page,
+// the headings, every status line) then costs no font work at all.
+struct CachedGlyph {
+    bool loaded = false;
+    FT_Pos advance = 0;  // 26.6 pixels
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> coverage;  // 0..255, rows top to bottom
+};
+
 struct CanvasTextState {
     bool libraryTried = false;
     FT_Library library = nullptr;
@@ -46,6 +60,9 @@ struct CanvasTextState {
     // Faces by table row and weight; tried once, null when the file failed.
     std::array<FT_Face, kFontTable.size() * 2> faces{};
     std::array<bool, kFontTable.size() * 2> facesTried{};
+    std::array<long, kFontTable.size() * 2> faceSizes{};  // size each face is set to
+    // Glyphs by face slot, size and byte.
+    std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
     ~CanvasTextState() {
         if (library) FT_Done_FreeType(library);  // also closes the faces
         if (fontConfig) FcConfigDestroy(fontConfig);
@@ -117,32 +134,79 @@ FT_Face CachedFace(std::size_t rowIndex, bool bold) {
     return TextState.faces[slot];
 }
 
-// The face of the font at the font's size, or null when it cannot be had.
-FT_Face SizedFace(const CanvasFont& font) {
-    const std::size_t rowIndex = FontRowIndex(font.name);
-    FT_Face face = CachedFace(rowIndex, font.bold);
-    if (!face) return nullptr;
+// Encodes how a font is sized: pixels as a positive, points as a negative number.
+long SizeKey(const CanvasFont& font, std::size_t rowIndex) {
     const int pixels = font.pixelHeight != 0 ? font.pixelHeight : kFontTable[rowIndex].pixelHeight;
-    FT_Error error;
-    if (pixels != 0)
-        error = FT_Set_Pixel_Sizes(face, 0, std::clamp(std::abs(pixels), 1, kMaxPixelSize));
-    else
-        error = FT_Set_Char_Size(face, 0, std::clamp(font.size, 1, kMaxPixelSize * 3 / 4) * 64, 96, 96);
-    return error == 0 ? face : nullptr;
+    if (pixels != 0) return std::clamp(std::abs(pixels), 1, kMaxPixelSize);
+    return -std::clamp(font.size, 1, kMaxPixelSize * 3 / 4);
 }
 
-// Loads the glyph of one Windows-1252 byte into the face's slot.
-bool LoadGlyph(FT_Face face, char byte) {
+struct SizedFont {
+    FT_Face face = nullptr;
+    std::uint64_t cacheKey = 0;  // slot and size; the byte goes in the low bits
+};
+
+// The face of the font at the font's size; no face when it cannot be had.
+SizedFont SizedFace(const CanvasFont& font) {
+    const std::size_t rowIndex = FontRowIndex(font.name);
+    FT_Face face = CachedFace(rowIndex, font.bold);
+    if (!face) return {};
+    const std::size_t slot = rowIndex * 2 + (font.bold ? 1 : 0);
+    const long size = SizeKey(font, rowIndex);
+    if (TextState.faceSizes[slot] != size) {
+        const FT_Error error = size > 0 ? FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size))
+                                        : FT_Set_Char_Size(face, 0, -size * 64, 96, 96);
+        TextState.faceSizes[slot] = error == 0 ? size : 0;
+        if (error != 0) return {};
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(slot) << 40) |
+                              (static_cast<std::uint64_t>(size + kMaxPixelSize) << 8);
+    return {face, key};
+}
+
+void CopyCoverage(const FT_Bitmap& bitmap, CachedGlyph& glyph) {
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !bitmap.buffer) return;
+    const long long pitch = bitmap.pitch;
+    const unsigned char* firstRow =
+        pitch >= 0 ? bitmap.buffer : bitmap.buffer - pitch * (static_cast<long long>(bitmap.rows) - 1);
+    const long long maxValue = std::max(bitmap.num_grays - 1, 1);
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
+    for (int row = 0; row < glyph.rows; ++row)
+        for (int column = 0; column < glyph.width; ++column)
+            glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column] = static_cast<std::uint8_t>(
+                std::min<long long>(firstRow[row * pitch + column] * 255 / maxValue, 255));
+}
+
+// The glyph of one Windows-1252 byte, rendered once and kept.
+const CachedGlyph& GlyphOf(const SizedFont& font, char byte) {
+    CachedGlyph& glyph = TextState.glyphs[font.cacheKey | static_cast<unsigned char>(byte)];
+    if (glyph.loaded || glyph.advance < 0) return glyph;
     const char32_t codePoint = Windows1252ToCodePoint(static_cast<unsigned char>(byte));
-    return FT_Load_Char(face, codePoint, FT_LOAD_DEFAULT) == 0;
+    if (FT_Load_Char(font.face, codePoint, FT_LOAD_DEFAULT) != 0) {
+        glyph.advance = -1;  // tried and failed: the character is left out
+        return glyph;
+    }
+    FT_GlyphSlot slot = font.face->glyph;
+    glyph.loaded = true;
+    glyph.advance = slot->advance.x;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        CopyCoverage(slot->bitmap, glyph);
+    }
+    return glyph;
 }
 
 long long RoundedPixels(long long value26_6) { return (value26_6 + 32) >> 6; }
 
-int TextWidthOf(FT_Face face, const std::string& text) {
+int TextWidthOf(const SizedFont& font, const std::string& text) {
     long long advance = 0;
-    for (char byte : text)
-        if (LoadGlyph(face, byte)) advance += face->glyph->advance.x;
+    for (char byte : text) {
+        const CachedGlyph& glyph = GlyphOf(font, byte);
+        if (glyph.loaded) advance += glyph.advance;
+    }
     return static_cast<int>(std::min<long long>(RoundedPixels(advance), INT_MAX));
 }
 
@@ -159,24 +223,18 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) 
     return result;
 }
 
-// Blends a grey coverage bitmap with its top-left at (left, top).
-void BlendBitmap(Canvas& canvas, const FT_Bitmap& bitmap, long long left, long long top,
-                 std::uint32_t color) {
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !bitmap.buffer) return;
-    const long long pitch = bitmap.pitch;
-    const unsigned char* firstRow =
-        pitch >= 0 ? bitmap.buffer : bitmap.buffer - pitch * (static_cast<long long>(bitmap.rows) - 1);
-    const long long maxValue = std::max(bitmap.num_grays - 1, 1);
-    for (long long row = 0; row < bitmap.rows; ++row) {
+// Blends a glyph's coverage with its top-left at (left, top).
+void BlendGlyph(Canvas& canvas, const CachedGlyph& glyph, long long left, long long top,
+                std::uint32_t color) {
+    for (long long row = 0; row < glyph.rows; ++row) {
         const long long y = top + row;
         if (y < 0 || y >= canvas.height) continue;
-        const unsigned char* source = firstRow + row * pitch;
-        for (long long column = 0; column < bitmap.width; ++column) {
+        const std::uint8_t* source = glyph.coverage.data() + row * glyph.width;
+        for (long long column = 0; column < glyph.width; ++column) {
             const long long x = left + column;
             if (x < 0 || x >= canvas.width || source[column] == 0) continue;
-            const unsigned coverage = static_cast<unsigned>(std::min<long long>(source[column] * 255 / maxValue, 255));
             std::uint32_t& pixel = canvas.pixels[y * canvas.width + x];
-            pixel = Blend(pixel, color, coverage);
+            pixel = Blend(pixel, color, source[column]);
         }
     }
 }
@@ -190,29 +248,27 @@ void FillCell(Canvas& canvas, long long x, long long y, int width, int height) {
 
 void CanvasTextOut(Canvas& canvas, int x, int y, const std::string& text) {
     if (!CanvasUsable(canvas)) return;
-    FT_Face face = SizedFace(canvas.font);
-    if (!face) return;
+    const SizedFont font = SizedFace(canvas.font);
+    if (!font.face) return;
     if (canvas.brush.style == BrushStyle::Solid)
-        FillCell(canvas, x, y, TextWidthOf(face, text), TextHeightOf(face));
-    const long long baseline = static_cast<long long>(y) + RoundedPixels(face->size->metrics.ascender);
+        FillCell(canvas, x, y, TextWidthOf(font, text), TextHeightOf(font.face));
+    const long long baseline = static_cast<long long>(y) + RoundedPixels(font.face->size->metrics.ascender);
     long long pen = 0;  // 26.6 pixels from x
     for (char byte : text) {
-        if (!LoadGlyph(face, byte)) continue;
-        FT_GlyphSlot glyph = face->glyph;
-        const FT_Pos advance = glyph->advance.x;
-        if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) == 0)
-            BlendBitmap(canvas, glyph->bitmap, static_cast<long long>(x) + RoundedPixels(pen) + glyph->bitmap_left,
-                        baseline - glyph->bitmap_top, canvas.font.color);
-        pen += advance;
+        const CachedGlyph& glyph = GlyphOf(font, byte);
+        if (!glyph.loaded) continue;
+        BlendGlyph(canvas, glyph, static_cast<long long>(x) + RoundedPixels(pen) + glyph.left,
+                   baseline - glyph.top, canvas.font.color);
+        pen += glyph.advance;
     }
 }
 
 int CanvasTextWidth(const Canvas& canvas, const std::string& text) {
-    FT_Face face = SizedFace(canvas.font);
-    return face ? TextWidthOf(face, text) : 0;
+    const SizedFont font = SizedFace(canvas.font);
+    return font.face ? TextWidthOf(font, text) : 0;
 }
 
 int CanvasTextHeight(const Canvas& canvas, const std::string&) {
-    FT_Face face = SizedFace(canvas.font);
-    return face ? TextHeightOf(face) : 0;
+    const SizedFont font = SizedFace(canvas.font);
+    return font.face ? TextHeightOf(font.face) : 0;
 }

@@ -1,7 +1,9 @@
 // The cover's grey disc with the window of the sky above the horizon.
 #include "sheets/horizon_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "dialogue/chart_settings.h"
 #include "graphics/palette.h"
@@ -37,20 +39,49 @@ void FillClimbingRows(const SheetPoint& from, const SheetPoint& to, std::int32_t
     }
 }
 
-// The largest w with the pixels (cx .. cx + w, row) above the horizon line,
-// or -1 when the row's centre pixel is not. Along a row the window is one
-// stretch symmetric about the meridian, so a bisection finds its end.
-std::int32_t WindowHalfWidth(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t row) {
-    const std::int32_t dy = row - cy;
-    const std::int32_t rim = static_cast<std::int32_t>(std::sqrt(static_cast<long double>(r) * r - dy * dy));
-    if (!AboveHorizonLine(cx, row)) return -1;
-    std::int32_t inside = 0;
-    std::int32_t outside = rim + 1;
-    while (outside - inside > 1) {
-        const std::int32_t mid = (inside + outside) / 2;
-        (AboveHorizonLine(cx + mid, row) ? inside : outside) = mid;
+// Offsets from the meridian where the cut samples a row before it looks
+// closer; a stretch of the window narrower than this between two samples
+// could only be missed where the horizon touches a row.
+constexpr std::int32_t SampleStep = 16;
+
+void WhitenStretch(std::int32_t cx, std::int32_t row, std::int32_t from, std::int32_t to) {
+    // A one-pixel line leaves out its end point.
+    if (from == 0) {
+        SheetLine(cx - to, row, cx + to + 1, row, White);
+        return;
     }
-    return inside;
+    SheetLine(cx + from, row, cx + to + 1, row, White);
+    SheetLine(cx - to, row, cx - from + 1, row, White);
+}
+
+// The last offset between `same` and `other` (whose pixels differ in being
+// above the horizon line) that is like `same`.
+std::int32_t LastLike(std::int32_t cx, std::int32_t row, std::int32_t same, std::int32_t other) {
+    const bool state = AboveHorizonLine(cx + same, row);
+    while (std::abs(other - same) > 1) {
+        const std::int32_t mid = (same + other) / 2;
+        (AboveHorizonLine(cx + mid, row) == state ? same : other) = mid;
+    }
+    return same;
+}
+
+// The window is symmetric about the meridian, so one half of the row is
+// searched and each stretch found is whitened on both sides.
+void CutRow(std::int32_t cx, std::int32_t row, std::int32_t rim) {
+    std::int32_t previous = 0;
+    bool previousAbove = AboveHorizonLine(cx, row);
+    std::int32_t start = 0;
+    for (std::int32_t w = std::min(SampleStep, rim); previous < rim; w = std::min(w + SampleStep, rim)) {
+        const bool above = AboveHorizonLine(cx + w, row);
+        if (above != previousAbove) {
+            const std::int32_t edge = LastLike(cx, row, previous, w);
+            if (previousAbove) WhitenStretch(cx, row, start, edge);
+            start = edge + 1;
+        }
+        previous = w;
+        previousAbove = above;
+    }
+    if (previousAbove) WhitenStretch(cx, row, start, rim);
 }
 
 }  // namespace
@@ -71,6 +102,7 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
 }
 
 void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint) {
+    Cover.FilledRows.fill(false);
     const long double firstAzimuth = Sky.NorthernLayout ? 0.5L : 180.5L;
     SheetPoint previous = HorizonPoint(firstAzimuth, HorizonAltitude).point;
     MarkRow(previous.y);
@@ -85,9 +117,8 @@ void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool p
 
 void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r) {
     for (std::int32_t row = cy - r + 1; row < cy + r - 1; ++row) {
-        const std::int32_t w = WindowHalfWidth(cx, cy, r, row);
-        // A one-pixel line leaves out its end point.
-        if (w >= 0) SheetLine(cx - w, row, cx + w + 1, row, White);
+        const long double dy = row - cy;
+        CutRow(cx, row, static_cast<std::int32_t>(std::sqrt(static_cast<long double>(r) * r - dy * dy)));
     }
 }
 
@@ -96,7 +127,6 @@ void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::in
     const bool cut = !Chart.drawSetChart;
     if (cut) SheetDisc(cx, cy, r, color, level);
     Cover.CoverLineColour = Chart.drawSetChart ? LightGray : Black;
-    Cover.FilledRows.fill(false);
     TraceHorizonWindow(cx, cy, r, cut);
     if (!cut) return;
     const std::int32_t penWidth = Surfaces.grGrafikBMP.pen.width;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,20 @@ inline void KeepSaved(const std::string& fileName) { saved[fileName] = Surfaces.
 
 // The answers of the defaults: fifteen times Enter.
 inline std::vector<std::string> Defaults() { return std::vector<std::string>(15, ""); }
+
+// The defaults with some answers changed, by question number (1-based, in
+// the order asked with zone time, coordinate lines and no set chart).
+inline std::vector<std::string> With(std::initializer_list<std::pair<int, std::string>> changes) {
+    std::vector<std::string> answers = Defaults();
+    for (const auto& [question, answer] : changes) answers[question - 1] = answer;
+    return answers;
+}
+
+inline std::set<std::string> SavedNames() {
+    std::set<std::string> names;
+    for (const auto& [name, image] : saved) names.insert(name);
+    return names;
+}
 
 class SheetRunTest : public ::testing::Test {
 protected:

@@ -12,13 +12,6 @@ using namespace sheetrun;
 
 namespace {
 
-// Answer lists are built from the defaults by question number (1-based, in
-// the order asked with zone time, coordinate lines and no set chart).
-std::vector<std::string> With(std::initializer_list<std::pair<int, std::string>> changes) {
-    std::vector<std::string> answers = Defaults();
-    for (const auto& [question, answer] : changes) answers[question - 1] = answer;
-    return answers;
-}
 
 std::set<std::string> FilesWritten() {
     std::set<std::string> names;
@@ -27,11 +20,6 @@ std::set<std::string> FilesWritten() {
     return names;
 }
 
-std::set<std::string> SavedNames() {
-    std::set<std::string> names;
-    for (const auto& [name, image] : saved) names.insert(name);
-    return names;
-}
 
 // The x positions of the ticks that cross the pointer's row below its centre line.
 std::vector<int> PointerTicks(const Canvas& pointer) {

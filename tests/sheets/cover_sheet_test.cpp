@@ -1,0 +1,234 @@
+// The cover sheet: the window cut along the horizon at every latitude, the
+// grid of each spacing, the cardinal letters; and the set chart drawn over
+// the turned base sheet.
+#include <cmath>
+#include <fstream>
+
+#include "fonts/stroke_text.h"
+#include "sheet_run.h"
+#include "sheets/horizon_window.h"
+#include "sheets/sheet_drawing.h"
+#include "sheets/sheets.h"
+
+using namespace sheetrun;
+
+namespace {
+
+constexpr long double Rad = 3.14159265358979323846264338327950288L / 180;
+
+
+// The altitude of the sky behind a disc pixel at sidereal time 0, found by
+// undoing the projection and turning the pole frame into the horizon frame.
+long double AltitudeAt(int x, int y, long double latitude) {
+    const long double dx = x - 1340, dy = y - 1140;
+    const long double r = std::hypot(dx, dy);
+    const bool north = latitude > 0;
+    const long double dec = north ? 90 - r * (180 - latitude) / 971 : r * (latitude + 180) / 971 - 90;
+    const long double hourAngle = std::atan2(-dx, dy);  // the sheet angle, up to its sign
+    const long double xe = std::cos(dec * Rad) * std::cos(hourAngle), ze = std::sin(dec * Rad);
+    const long double phi = latitude * Rad;
+    return std::asin(xe * std::cos(phi) + ze * std::sin(phi)) / Rad;
+}
+
+// Samples of the disc clear of the horizon line: how many lie above it but
+// are not white, and how many lie below it and are white.
+struct WindowFaults { long notWhiteAbove = 0, whiteBelow = 0, above = 0; };
+
+WindowFaults CheckWindow(const Canvas& sheet, long double latitude) {
+    WindowFaults f;
+    for (int y = 1140 - 968; y < 1140 + 968; y += 5)
+        for (int x = 1340 - 968; x < 1340 + 968; x += 5) {
+            if (std::hypot(x - 1340, y - 1140) > 966) continue;
+            const long double h = AltitudeAt(x, y, latitude);
+            const bool white = Pixel(sheet, x, y) == PaletteColor(White);
+            if (h > -0.5L + 0.05L) {
+                ++f.above;
+                f.notWhiteAbove += !white;
+            }
+            // The trace's wide rows reach a few pixels beyond the line.
+            if (h < -0.5L - 0.5L) f.whiteBelow += white;
+        }
+    return f;
+}
+
+class HorizonWindowTest : public SheetRunTest {
+protected:
+    void SetLatitude(long double latitude) {
+        Chart.latitude = latitude;
+        Chart.hemisphere = latitude >= 0 ? 1 : -1;
+        ApplyLatitude();
+    }
+    void Window() {
+        ClearSheet();
+        SetSheetPenWidth(3);
+        DrawHorizonWindow(1340, 1140, 971, LightGray, 255);
+    }
+};
+
+TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitude) {
+    Answer(Defaults());
+    for (const long double latitude : {50.24L, 1.0L, 0.1L, -0.5L, -33.87L, 66.0L, 89.9L, -89.9L}) {
+        SetLatitude(latitude);
+        Window();
+        const WindowFaults f = CheckWindow(*Surfaces.SheetCanvas, latitude);
+        EXPECT_EQ(f.notWhiteAbove, 0) << latitude << " of " << f.above;
+        EXPECT_EQ(f.whiteBelow, 0) << latitude;
+    }
+}
+
+TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
+    Answer(Defaults());
+    for (const long double latitude : {50.24L, -33.87L}) {
+        SetLatitude(latitude);
+        Window();
+        const std::vector<std::uint32_t> cut = Surfaces.SheetCanvas->pixels;
+        ClearSheet();
+        SetSheetPenWidth(3);
+        SheetDisc(1340, 1140, 971, LightGray, 255);
+        TraceHorizonWindow(1340, 1140, 971, true);
+        EXPECT_TRUE(Surfaces.SheetCanvas->pixels == cut) << latitude;
+    }
+    // Near the equator the trace alone leaves the bottom of the window grey.
+    SetLatitude(1);
+    ClearSheet();
+    SetSheetPenWidth(3);
+    SheetDisc(1340, 1140, 971, LightGray, 255);
+    TraceHorizonWindow(1340, 1140, 971, true);
+    EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(LightGray));
+    Window();
+    EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(White));
+}
+
+using CoverSheetTest = SheetRunTest;
+
+TEST_F(CoverSheetTest, TheGridFollowsTheSpacing) {
+    struct Case { std::string spacing; std::vector<long double> circles, noCircles, azimuths, noAzimuths; };
+    const Case cases[] = {
+        {"30", {-0.5L, 30, 60}, {45}, {30, 60, 90, 120, 150, 210, 240, 270, 300, 330}, {45, 135}},
+        {"90", {-0.5L}, {30, 45, 60}, {90, 270}, {30, 45, 135}},
+        {"100", {}, {-0.5L, 30, 45}, {200}, {100, 90}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RunSet(With({{13, c.spacing}}));
+        const Canvas& cover = saved.at("Deckblatt50nB.bmp");
+        const std::uint32_t black = PaletteColor(Black);
+        // Circles are checked where they cross azimuth 75, off every line;
+        // lines at altitude 20.
+        for (const long double h : c.circles)
+            EXPECT_TRUE(ColourNear(cover, HorizonPoint(75, h).point, black)) << c.spacing << " circle " << h;
+        for (const long double h : c.noCircles)
+            EXPECT_FALSE(ColourNear(cover, HorizonPoint(75, h).point, black)) << c.spacing << " circle " << h;
+        for (const long double a : c.azimuths)
+            EXPECT_TRUE(ColourNear(cover, HorizonPoint(a, 20).point, black)) << c.spacing << " azimuth " << a;
+        for (const long double a : c.noAzimuths)
+            EXPECT_FALSE(ColourNear(cover, HorizonPoint(a, 20).point, black)) << c.spacing << " azimuth " << a;
+        // The meridian runs straight through the zenith.
+        EXPECT_TRUE(ColourNear(cover, HorizonPoint(0, 60).point, black, 1)) << c.spacing;
+        TearDown();
+    }
+}
+
+// Every pixel of the letter drawn alone is black on the cover.
+bool LetterDrawnAt(const Canvas& cover, const SheetPoint& from, const SheetPoint& to, char letter) {
+    ClearSheet();
+    SetSheetPenWidth(3);
+    DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, Black);
+    const Canvas& alone = *Surfaces.SheetCanvas;
+    long pixels = 0;
+    for (std::size_t i = 0; i < alone.pixels.size(); ++i)
+        if (alone.pixels[i] == PaletteColor(Black)) {
+            ++pixels;
+            if (cover.pixels[i] != PaletteColor(Black)) return false;
+        }
+    return pixels > 50;
+}
+
+TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
+    struct Case { std::string latitude; std::string cover; char bottom, top, right, left; };
+    const Case cases[] = {
+        {"50.24", "Deckblatt50nB.bmp", 'S', 'N', 'W', 'O'},
+        {"-34", "Deckblatt34sB.bmp", 'N', 'S', 'O', 'W'},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RunSet(With({{2, c.latitude}}));
+        const Canvas cover = saved.at(c.cover);
+        const bool north = c.bottom == 'S';
+        const SheetPoint bottom = HorizonPoint(north ? 0 : 180, -0.5L).point;
+        const SheetPoint top = HorizonPoint(north ? 180.1L : 0.1L, -0.5L).point;
+        const int u = Sky.ScaleUnit;
+        EXPECT_TRUE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.bottom)) << c.latitude;
+        EXPECT_FALSE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.top)) << c.latitude;
+        EXPECT_TRUE(LetterDrawnAt(cover, top, {top.x, top.y + u}, c.top)) << c.latitude;
+        const SheetPoint west = HorizonPoint(90, -0.5L).point;
+        EXPECT_EQ(west.x > 1340, c.right == 'W') << c.latitude;
+        EXPECT_TRUE(LetterDrawnAt(cover, west, HorizonPoint(90, 5).point, 'W')) << c.latitude;
+        TearDown();
+    }
+}
+
+TEST_F(CoverSheetTest, TheHourRingTurnsByTheZoneOffsetAndTheLocationIsLabelled) {
+    RunSet(Defaults());
+    const Canvas& cover = saved.at("Deckblatt50nB.bmp");
+    // Hour ticks at sheet angles 8, 23, 38 ... between radii 971 and 1019.
+    const auto ringPoint = [](long double angle) {
+        return SheetPoint{1340 - static_cast<int>(std::lround(985 * std::sin(angle * Rad))),
+                          1140 + static_cast<int>(std::lround(985 * std::cos(angle * Rad)))};
+    };
+    for (const long double a : {8.0L, 23.0L, 98.0L, 188.0L, 278.0L})
+        EXPECT_TRUE(ColourNear(cover, ringPoint(a), PaletteColor(Blue), 1)) << a;
+    EXPECT_FALSE(ColourNear(cover, ringPoint(15), PaletteColor(Blue), 1));
+    // The location label at the bottom left.
+    EXPECT_TRUE(ColourNear(cover, {100, 2190}, PaletteColor(Black), 15));
+    // Local mean time: no location label.
+    SetUp();
+    RunSet({"", "", "", "", "", "", "", "", "O", "", "", "", ""});
+    const Canvas& local = saved.at("Deckblatt50nB.bmp");
+    EXPECT_FALSE(ColourNear(local, {100, 2190}, PaletteColor(Black), 15));
+    EXPECT_TRUE(ColourNear(local, ringPoint(0), PaletteColor(Blue), 1));
+}
+
+using SetChartTest = SheetRunTest;
+
+TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
+    struct Case { std::vector<std::string> answers; std::int32_t rotation; std::string caption; bool location; };
+    const Case cases[] = {
+        {{"", "", "", "", "", "", "j", "", "", "", "", "", "", "j", "", "", ""}, -8,
+         "21. M\x84rz, 12.00 Uhr MEZ = 11.29 Uhr MOZ", true},
+        {{"", "", "", "", "", "", "j", "", "O", "", "", "j", "21", "6", "22.30"}, 249,
+         "21. Juni,  22.30 Uhr MOZ", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Answer(c.answers);
+        EXPECT_EQ(Chart.chartRotation, c.rotation);
+        const Canvas base = *Surfaces.SheetCanvas;
+        // The legend samples move below the cover's legend.
+        EXPECT_EQ(Pixel(base, 100, 450), PaletteColor(LightRed));
+        EXPECT_EQ(Pixel(base, 100, 510), PaletteColor(Blue));
+        EXPECT_EQ(Pixel(base, 100, 570), PaletteColor(Black));
+        EXPECT_EQ(Pixel(base, 100, 50), PaletteColor(White));
+        NextSheet();
+        NextSheet();
+        EXPECT_EQ(SavedNames(), (std::set<std::string>{"kombinierteSternkarte.bmp"}));
+        EXPECT_EQ(SetChartCaption(), c.caption);
+        const Canvas& chart = saved.at("kombinierteSternkarte.bmp");
+        // No grey disc: the light blue of the base sheet shows all round.
+        int blue = 0;
+        for (int a = 0; a < 360; a += 3)
+            blue += Pixel(chart, 1340 - static_cast<int>(std::lround(900 * std::sin(a * Rad))),
+                          1140 + static_cast<int>(std::lround(900 * std::cos(a * Rad)))) ==
+                    PaletteColor(LightBlue);
+        EXPECT_GT(blue, 90);
+        // The horizon drawn in light grey over the stars.
+        const SheetPoint west = HorizonPoint(60, -0.5L).point;
+        EXPECT_TRUE(ColourNear(chart, west, PaletteColor(LightGray)));
+        EXPECT_TRUE(ColourNear(chart, {300, 2279 - 40 - 12}, PaletteColor(Black), 12));  // caption
+        // The longitude after the latitude that the base sheet already shows.
+        EXPECT_EQ(ColourNear(chart, {420, 2185}, PaletteColor(Black), 15), c.location);
+        TearDown();
+    }
+}
+
+}  // namespace

@@ -25,8 +25,8 @@ FltkWindowSystem::~FltkWindowSystem() {
     window_.reset();
 }
 
-int FltkWindowSystem::screenWidth() const { return Fl::w(); }
-int FltkWindowSystem::screenHeight() const { return Fl::h(); }
+int FltkWindowSystem::screenWidth() const { return WholeScreen().width; }
+int FltkWindowSystem::screenHeight() const { return WholeScreen().height; }
 int FltkWindowSystem::clientWidth() const { return window_->w(); }
 int FltkWindowSystem::clientHeight() const { return window_->h(); }
 

@@ -19,13 +19,23 @@ namespace platform {
 // (XGetInputFocus) does not work: without a window manager it answers
 // PointerRoot, under one it may name a frame window.
 // Without a window manager nobody hands the keyboard to the window, so it
-// takes it itself: after its first draw (it is mapped then) and after every
+// takes it itself, the X focus (XSetInputFocus) and FLTK's (take_focus, which
+// raises the flag): after its first draw (it is mapped then) and after every
 // dialog (reclaimKeyboard). The window is made full-screen rather than
 // border(0): under a manager that is _NET_WM_STATE_FULLSCREEN, which the
 // manager focuses; without one FLTK makes it override-redirect, which keeps
 // the window above everything but the dialogs it opens.
 
-TGrundfenster::TGrundfenster() : Fl_Window(0, 0, Fl::w(), Fl::h()) {
+ScreenArea WholeScreen() {
+    ScreenArea s{};
+    Fl::screen_xywh(s.x, s.y, s.width, s.height, 0);
+    return s;
+}
+
+TGrundfenster::TGrundfenster() : TGrundfenster(WholeScreen()) {}
+
+TGrundfenster::TGrundfenster(ScreenArea screen)
+    : Fl_Window(screen.x, screen.y, screen.width, screen.height) {
     color(FL_WHITE);
     xclass("sternkarte");
     callback(OnClose);
@@ -41,17 +51,17 @@ void TGrundfenster::reclaimKeyboard() {
 }
 
 void TGrundfenster::draw() {
-    const int shownWidth = std::min(image_.width, w());
-    const int shownHeight = std::min(image_.height, h());
-    if (image_.pixels != nullptr && shownWidth > 0 && shownHeight > 0) {
+    const bool hasImage = image_.pixels != nullptr;
+    const int shownWidth = hasImage ? std::min(image_.width, w()) : 0;
+    const int shownHeight = hasImage ? std::min(image_.height, h()) : 0;
+    if (shownWidth > 0 && shownHeight > 0) {
         // Pixels 0x00BBGGRR lie in memory as the bytes R, G, B, X.
         fl_draw_image(reinterpret_cast<const uchar*>(image_.pixels), 0, 0, shownWidth,
                       shownHeight, 4, image_.width * 4);
-    } else {
-        fl_rectf(0, 0, w(), h(), FL_WHITE);
     }
+    // White beside and below a smaller image, and everywhere before the first.
     fl_rectf(shownWidth, 0, w() - shownWidth, h(), FL_WHITE);
-    if (shownWidth > 0) fl_rectf(0, shownHeight, shownWidth, h() - shownHeight, FL_WHITE);
+    fl_rectf(0, shownHeight, shownWidth, h() - shownHeight, FL_WHITE);
     if (!drawnOnce_) {
         drawnOnce_ = true;
         cursor(FL_CURSOR_CROSS);
@@ -70,9 +80,6 @@ int TGrundfenster::handle(int event) {
         case FL_KEYDOWN:
             deliverKey();
             return 1;  // Esc among them: an ordinary key, never a close request
-        case FL_ENTER:
-            cursor(FL_CURSOR_CROSS);
-            return 1;
         default:
             return Fl_Window::handle(event);
     }

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+struct ScreenArea {
+    int x, y, width, height;
+};
+
+// The whole screen the window covers (Fl::w() and Fl::h() leave out panels).
+ScreenArea WholeScreen();
+
 class TGrundfenster : public Fl_Window {
 public:
     TGrundfenster();
@@ -24,6 +31,7 @@ public:
     int handle(int event) override;
 
 private:
+    explicit TGrundfenster(ScreenArea screen);
     void deliverKey();
     static void OnClose(Fl_Widget* widget, void*);
 

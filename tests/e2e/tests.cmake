@@ -9,11 +9,16 @@ if(TARGET sternkarte)
     add_test(NAME e2e_window_${mode}
       COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/window_session.sh ${mode}
               $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data ${e2e_batch})
-    set_tests_properties(e2e_window_${mode} PROPERTIES TIMEOUT 300)
-    if(STERNKARTE_SANITIZE)
-      # Full stacks, so that the suppressions can name FLTK's font cache.
-      set_tests_properties(e2e_window_${mode} PROPERTIES ENVIRONMENT
-        "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
-    endif()
   endforeach()
+  add_test(NAME e2e_missing_data_file
+    COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/missing_data_file.sh
+            $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data)
+
+  set(e2e_tests e2e_window_openbox e2e_window_bare e2e_missing_data_file)
+  set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 300)
+  if(STERNKARTE_SANITIZE)
+    # Full stacks, so that the suppressions can name FLTK's font cache.
+    set_tests_properties(${e2e_tests} PROPERTIES ENVIRONMENT
+      "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=86:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+  endif()
 endif()

@@ -32,14 +32,27 @@ std::string CaptionText() {
 // the questions start as soon as the window has the keyboard again. Inside the
 // open dialog the window is inactive, so nested ticks never re-enter here.
 bool DialogueDue() {
-    return !Shell.dialogueDone || (Shell.aborted && platform::Current().mainWindowActive());
+    return !Shell.dialogueFailed &&
+           (!Shell.dialogueDone || (Shell.aborted && platform::Current().mainWindowActive()));
+}
+
+// A question sequence that failed (a data file of the set-up that cannot be
+// read) is not asked again on every tick: like a failed sheet it shows why
+// and waits for a key, which starts the questions anew.
+void RunDialogue() {
+    try {
+        RunHook(Shell.DialogueHook);
+    } catch (const StepError& error) {
+        Shell.dialogueFailed = true;
+        ReportStepError(error.what());
+    }
 }
 
 void HandleKey(std::uint8_t key) {
     switch (key) {
         case EscKey:
             Shell.aborted = true;
-            RunHook(Shell.DialogueHook);
+            RunDialogue();
             break;
         case InvertWaitKey: Shell.waitForKey = !Shell.waitForKey; break;
         case PauseKey: BeginPause(); break;
@@ -57,9 +70,14 @@ bool Step() {
         ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black);
         drew = true;
     }
+    if (Shell.dialogueFailed) {
+        if (!KeyPressed()) return drew;
+        ReadKey();
+        Shell.dialogueFailed = false;
+    }
     if (DialogueDue()) {
         drew = drew || platform::Current().mainWindowActive();
-        RunHook(Shell.DialogueHook);
+        RunDialogue();
     }
     if (Shell.aborted || !Shell.dialogueDone) return drew;
     if (Shell.paused && KeyPressed()) {

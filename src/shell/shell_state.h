@@ -26,6 +26,7 @@ struct ShellState {
     bool introShown = false;
     bool setupDone = false;
     bool dialogueDone = false;
+    bool dialogueFailed = false;  // the questions failed; asked again after a key
     bool aborted = false;
     bool paused = false;
     bool waitForKey = false;

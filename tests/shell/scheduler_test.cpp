@@ -18,6 +18,7 @@ struct FakeProgram {
     std::string log;             // Q: questions asked; B, P, C: sheets drawn
     std::string keysDuringBase;  // typed while the base sheet is drawn
     bool pointerFails = false;
+    int dialogueFailures = 0;  // runs of the questions that fail before one completes
     std::string reportedError;
 };
 
@@ -29,6 +30,10 @@ platform::HeadlessWindowSystem* window = nullptr;
 void FakeDialogue() {
     if (!platform::Current().mainWindowActive()) return;
     fake.log += 'Q';
+    if (fake.dialogueFailures > 0) {
+        --fake.dialogueFailures;
+        throw StepError("Fehler beim Lesen der Schriftdatei LITT.CHR");
+    }
     std::string answer;
     window->queueAnswer("");
     window->runDialog({}, answer);
@@ -187,11 +192,23 @@ TEST_F(SchedulerTest, AFailedSheetIsReportedAndNotTriedAgain) {
     EXPECT_EQ(fake.log, "QBPCQB");
 }
 
-TEST_F(SchedulerTest, AFailedQuestionSequenceIsReported) {
-    Shell.DialogueHook = [] { throw StepError("Fehler beim Lesen der Datei sternkarte.txt"); };
-    Play(".");
-    EXPECT_EQ(fake.reportedError, "Fehler beim Lesen der Datei sternkarte.txt");
+// The failed questions are reported once and asked again only after a key;
+// a failed re-run draws nothing with the old settings meanwhile.
+TEST_F(SchedulerTest, AFailedQuestionSequenceIsReportedAndAskedAgainAfterAKey) {
+    fake.dialogueFailures = 1;
+    Play("....");
+    EXPECT_EQ(fake.log, "Q");
+    EXPECT_EQ(fake.reportedError, "Fehler beim Lesen der Schriftdatei LITT.CHR");
+    EXPECT_EQ(Shell.StatusText, fake.reportedError);
     EXPECT_FALSE(Shell.dialogueDone);
+    Play("x...");
+    EXPECT_EQ(fake.log, "QQB");
+
+    fake.dialogueFailures = 2;
+    Play("~...y...");
+    EXPECT_EQ(fake.log, "QQBQQ");
+    Play("z...x.");
+    EXPECT_EQ(fake.log, "QQBQQQBP");
 }
 
 TEST(StartProgram, InstallsTheProgramsHooks) {

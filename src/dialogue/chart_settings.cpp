@@ -7,8 +7,10 @@ AnswerTexts Answers;
 
 void SetDefaultAnswers() { Answers = AnswerTexts{}; }
 
+// The product is taken in long double so that a difference saturated at the
+// 32-bit minimum turns round without overflowing.
 std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long double zoneMeridian) {
-    return hemisphere * Round(zoneMeridian - longitude);
+    return Round(static_cast<long double>(hemisphere) * Round(zoneMeridian - longitude));
 }
 
 // The clock time is corrected to local mean time by the unsigned zone
@@ -16,7 +18,7 @@ std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long dou
 // mean sidereal time of the set moment; the sign that zoneOffset carries for
 // the southern cover's hour ring must not reach the disc.
 std::int32_t ChartRotation(const ChartSettings& chart) {
-    const long double zoneDifference = chart.hemisphere * chart.zoneOffset;
+    const long double zoneDifference = static_cast<long double>(chart.hemisphere) * chart.zoneOffset;
     const long double hourTerm = (HoursFromHhMm(chart.setTime) - 12) - zoneDifference / 15;
     const long double dayTerm = (chart.setDayNumber - chart.referenceDayNumber) * 360 / 365;
     return Round(hourTerm * 15 + dayTerm);

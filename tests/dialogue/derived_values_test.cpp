@@ -13,6 +13,9 @@ TEST(ZoneOffsetTest, SignedByHemisphereAndRoundedHalvesToEven) {
     EXPECT_EQ(ZoneOffset(1, 7.5L, 15), 8);
     EXPECT_EQ(ZoneOffset(1, 8.5L, 15), 6);
     EXPECT_EQ(ZoneOffset(-1, 151.21L, 150), 1);
+    // A difference beyond the 32-bit range saturates, also when turned round.
+    EXPECT_EQ(ZoneOffset(1, 3e9L, 0), INT32_MIN);
+    EXPECT_EQ(ZoneOffset(-1, 3e9L, 0), INT32_MAX);
 }
 
 ChartSettings SetChart(int hemisphere, long double longitude, long double zoneMeridian, int day,

@@ -1,0 +1,70 @@
+// The question sequence answered with the lines of the input, as a user
+// types them (an empty line is Enter on the proposed answer). Answers left
+// after one sequence start it again, as Esc between sheets does. When the
+// answers end inside a sequence the dialog is cancelled and the program
+// ends, which the window turns into an exception here. A sequence that
+// completes is followed by its sheets.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dialogue/chart_settings.h"
+#include "dialogue/input_dialog.h"
+#include "fuzz_support.h"
+#include "sheets/sheets.h"
+#include "shell/errors.h"
+#include "shell/keyboard.h"
+
+namespace {
+
+// A sequence asks at most 18 questions; a wrong number is asked again.
+constexpr int MaxAnswers = 60;
+
+void QueueAnswers(platform::HeadlessWindowSystem& window, std::string_view input) {
+    for (int n = 0; n < MaxAnswers && !input.empty(); ++n) {
+        const std::size_t end = input.find('\n');
+        std::string_view line = input.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        window.queueAnswer(std::string(line));
+        input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
+    }
+}
+
+void DrawSheets() {
+    try {
+        DrawBaseSheet();
+        DrawPointerSheet();
+        DrawCoverSheet();
+    } catch (const StepError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::EnterWorkFolder(argc, argv);
+    for (const char* name : {"STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT"}) fuzz::CopyDataFile(name);
+    fuzz::StartWithSheets();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::HeadlessWindowSystem& window = fuzz::FreshWindow();
+    // The timer keeps ticking inside each dialog, as in the program.
+    window.setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
+    Chart = ChartSettings{};
+    SetDefaultAnswers();
+    Dialog = DialogState{};
+    Shell.dialogueDone = false;
+    QueueAnswers(window, {reinterpret_cast<const char*>(data), size});
+    try {
+        for (int run = 0; run < 2 && window.pendingAnswers() > 0; ++run) {
+            Shell.aborted = Shell.dialogueDone;
+            AskChartSettings();
+        }
+    } catch (const platform::ProcessEnded&) {
+        return 0;
+    }
+    if (Shell.dialogueDone) DrawSheets();
+    return 0;
+}

@@ -1,0 +1,67 @@
+// The stroke font reader with every character drawn from the font read:
+// horizontally, turned and along a circle, at the sheets' scale and the
+// screen's, into recording hooks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fonts/stroke_font.h"
+#include "fonts/stroke_text.h"
+#include "fuzz_support.h"
+#include "shell/errors.h"
+
+namespace {
+
+struct Stroke {
+    std::int32_t x, y, color;
+};
+
+std::vector<Stroke> strokes;
+
+void RecordMove(std::int32_t x, std::int32_t y) { strokes.push_back({x, y, -1}); }
+void RecordLine(std::int32_t x, std::int32_t y, std::int32_t color) { strokes.push_back({x, y, color}); }
+
+std::string EveryCode() {
+    std::string text;
+    for (int c = 0; c < 256; ++c) text.push_back(static_cast<char>(c));
+    return text;
+}
+
+const std::string AllCharacters = EveryCode();
+// The angles the sheets use, and some they do not.
+constexpr std::int32_t Angles[] = {0, 1, 45, 90, 135, 180, 270, 359, 360, -90, 3645};
+
+void DrawEverything() {
+    DrawStrokeText(100, 200, AllCharacters, 14);
+    for (const std::int32_t angle : Angles) DrawStrokeTextAngle(1340, 1140, angle, AllCharacters, 14);
+    DrawStrokeTextOnCircle(1340, 1140, 1000, 90, 3, AllCharacters, 14, false);
+    DrawStrokeTextOnCircle(1340, 1140, 900, 270, -2, AllCharacters, 14, true);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::EnterWorkFolder(argc, argv);
+    fuzz::FreshWindow();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::WriteFile("FUZZ.CHR", data, size);
+    StrokeText = StrokeTextState{};
+    StrokeText.FontMoveTo = RecordMove;
+    StrokeText.FontLineTo = RecordLine;
+    try {
+        std::int32_t width = 0, height = 0;
+        LoadFont("FUZZ.CHR", width, height);
+    } catch (const StepError&) {
+        // An unreadable file leaves an empty font, which must draw nothing.
+    }
+    for (const double scale : {4.0, 1.0}) {
+        SetFontScale(scale);
+        strokes.clear();
+        DrawEverything();
+    }
+    FreeFont();
+    return 0;
+}

@@ -1,5 +1,5 @@
 // Canvas operations on a sheet-sized buffer, each beside the floor of
-// writing the same number of pixels with std::fill.
+// writing the same pixels with std::fill.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/canvas.h"
+#include "pixel_runs.h"
 
 namespace {
 
@@ -90,16 +91,19 @@ std::vector<LineEnds> SheetLines() {
     return lines;
 }
 
-// The pixels the lines cover: the area of each capsule (a thin line covers
-// one pixel per step along its major axis).
-long long LinePixels(const std::vector<LineEnds>& lines, int width) {
-    double pixels = 0;
-    for (const LineEnds& l : lines) {
-        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-        pixels += width <= 1 ? std::max(std::abs(dx), std::abs(dy))
-                             : width * std::hypot(dx, dy) + std::numbers::pi * width * width / 4;
+// The runs of pixels each line writes with a pen of the width, line after line.
+const PixelRuns& LineRuns(int width) {
+    static PixelRuns runs[2];
+    PixelRuns& result = runs[width > 1 ? 1 : 0];
+    if (result.empty()) {
+        Canvas canvas = SheetCanvas();
+        canvas.pen.width = width;
+        for (const LineEnds& l : SheetLines()) {
+            CanvasLine(canvas, l.x1, l.y1, l.x2, l.y2);
+            TakeRuns(canvas, l.x1, l.y1, l.x2, l.y2, width / 2 + 1, result);
+        }
     }
-    return std::llround(pixels);
+    return result;
 }
 
 void BM_CanvasLines10000(benchmark::State& state) {
@@ -112,31 +116,26 @@ void BM_CanvasLines10000(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.pixels.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * LinePixels(lines, width));
+    state.SetItemsProcessed(state.iterations() * RunPixels(LineRuns(width)));
 }
-BENCHMARK(BM_CanvasLines10000)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The same number of pixels written as spans as wide as the pen, one per row
-// down from each line's start, the offsets worked out beforehand.
+// The very runs of pixels that the lines write, worked out beforehand and
+// written with std::fill.
 void BM_CanvasLines10000Floor(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const std::vector<LineEnds> lines = SheetLines();
-    const long long total = LinePixels(lines, width);
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; static_cast<long long>(offsets.size()) * width < total; ++i) {
-        const LineEnds& l = lines[i % lines.size()];
-        const std::size_t x = std::clamp(l.x1, 0, kSheetWidth - width);
-        offsets.push_back((static_cast<std::size_t>(l.y1) + i / lines.size()) % kSheetHeight * kSheetWidth + x);
-    }
+    const PixelRuns& runs = LineRuns(static_cast<int>(state.range(0)));
     Canvas canvas = SheetCanvas();
     for (auto _ : state) {
-        std::uint32_t* pixels = canvas.pixels.data();
-        for (std::size_t offset : offsets) std::fill(pixels + offset, pixels + offset + width, 0u);
+        FillRuns(runs, canvas.pixels.data());
         benchmark::DoNotOptimize(canvas.pixels.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * total);
+    state.SetItemsProcessed(state.iterations() * RunPixels(runs));
 }
-BENCHMARK(BM_CanvasLines10000Floor)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Each width beside its own floor.
+BENCHMARK(BM_CanvasLines10000)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasLines10000Floor)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasLines10000)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasLines10000Floor)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sheet operations of a base sheet, on the sheet and its preview at once,
-// and the saving of a sheet file, each beside its floor: a memset of the
-// pixels it changes, and writing the file's bytes with one write call.
+// and the saving of a sheet file, each beside its floor: a memset of as many
+// pixels (for the lines, the very runs they write), and writing the file's
+// bytes with one write call.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
+#include "pixel_runs.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -113,15 +115,31 @@ void DrawLines() {
     for (const Segment& s : Lines()) SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
 }
 
-// The pixels the lines change on both canvases, counted once on white.
-std::size_t LinePixels() {
-    StartKernel();
-    SetSheetPenWidth(3);
-    DrawLines();
-    std::size_t changed = 0;
-    for (const Canvas* c : {&Surfaces.grGrafikBMP, &Surfaces.GrafikBMP})
-        for (std::uint32_t p : c->pixels) changed += p != 0xFFFFFF;
-    return changed;
+// The runs of pixels the lines write, line after line as SheetLine draws
+// them: on the sheet (first) and on the preview (second).
+struct SheetAndPreviewRuns {
+    PixelRuns sheet, preview;
+    long long pixels() const { return RunPixels(sheet) + RunPixels(preview); }
+};
+
+const SheetAndPreviewRuns& LineRuns() {
+    static const SheetAndPreviewRuns runs = [] {
+        StartKernel();
+        SetSheetPenWidth(3);
+        // ClearSheet whitens the preview only as far as the screen reaches.
+        for (Canvas* image : {&Surfaces.grGrafikBMP, &Surfaces.GrafikBMP})
+            std::fill(image->pixels.begin(), image->pixels.end(), 0xFFFFFFu);
+        SheetAndPreviewRuns result;
+        const long long margin = 3 / 2 + 1;
+        for (const Segment& s : Lines()) {
+            SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
+            TakeRuns(Surfaces.grGrafikBMP, s.x1, s.y1, s.x2, s.y2, margin, result.sheet);
+            TakeRuns(Surfaces.GrafikBMP, PreviewX(s.x1), PreviewY(s.y1), PreviewX(s.x2), PreviewY(s.y2),
+                     margin, result.preview);
+        }
+        return result;
+    }();
+    return runs;
 }
 
 void BM_SheetLines10000Width3(benchmark::State& state) {
@@ -132,14 +150,22 @@ void BM_SheetLines10000Width3(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * LineCount);
+    state.counters["pixels"] = static_cast<double>(LineRuns().pixels());
 }
 BENCHMARK(BM_SheetLines10000Width3)->Unit(benchmark::kMillisecond);
 
+// The same runs of pixels on the same two images, worked out beforehand and
+// written with std::fill.
 void BM_SheetLines10000Width3Floor(benchmark::State& state) {
-    const std::size_t pixels = LinePixels();
+    const SheetAndPreviewRuns& runs = LineRuns();
     StartKernel();
-    MemsetFloor(state, pixels);
+    for (auto _ : state) {
+        FillRuns(runs.sheet, Surfaces.grGrafikBMP.pixels.data());
+        FillRuns(runs.preview, Surfaces.GrafikBMP.pixels.data());
+        benchmark::ClobberMemory();
+    }
     state.SetItemsProcessed(state.iterations() * LineCount);
+    state.counters["pixels"] = static_cast<double>(runs.pixels());
 }
 BENCHMARK(BM_SheetLines10000Width3Floor)->Unit(benchmark::kMillisecond);
 
@@ -159,21 +185,18 @@ void BM_WriteSheetFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSheetFile)->Unit(benchmark::kMillisecond);
 
-// The same bytes with one write call; Arg(1) also waits for the disk, as the
-// sheet writer does before it renames its file into place.
+// The same bytes with one write call.
 void BM_WriteSheetFileFloor(benchmark::State& state) {
-    const bool sync = state.range(0) != 0;
     const std::vector<char> bytes(SheetFileBytes(), 'x');
     const std::string file = BenchFile();
     for (auto _ : state) {
         const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
-        if (sync) fsync(fd);
         close(fd);
     }
     std::filesystem::remove(file);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_WriteSheetFileFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSheetFileFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,10 +13,11 @@ std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long dou
     return Round(static_cast<long double>(hemisphere) * Round(zoneMeridian - longitude));
 }
 
-// The clock time is corrected to local mean time by the unsigned zone
-// difference in both hemispheres, so that the turned disc shows the local
-// mean sidereal time of the set moment; the sign that zoneOffset carries for
-// the southern cover's hour ring must not reach the disc.
+// The clock time is corrected to local mean time by round(zoneMeridian -
+// longitude) in both hemispheres (zoneOffset with the hemisphere's sign taken
+// off again), so that the turned disc shows the local mean sidereal time of
+// the set moment; the sign zoneOffset carries for the southern cover's hour
+// ring must not reach the disc.
 std::int32_t ChartRotation(const ChartSettings& chart) {
     const long double zoneDifference = static_cast<long double>(chart.hemisphere) * chart.zoneOffset;
     const long double hourTerm = (HoursFromHhMm(chart.setTime) - 12) - zoneDifference / 15;

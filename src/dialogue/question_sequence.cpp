@@ -86,7 +86,8 @@ void AskCoverSheetDesign() {
     AskCoordinateLines();
 }
 
-// The month names a table of twelve; the day is taken as typed.
+// The month picks one of twelve month names, so it must lie in 1..12; the
+// day is taken as typed.
 void AskSetMoment() {
     WriteLine("Einstellung der Sternkarte:");
     InputInteger("Tag", Answers.day, Chart.setDay);

@@ -45,7 +45,9 @@ struct FontState {
 
 extern FontState Fonts;
 
-// Fallback folder of the font: the installed data folder.
+// Loads the font file as found in the working folder, else in the installed
+// data folder, and returns its nominal cell (8 x 10); a font in neither
+// place halts the program. A file that cannot be read raises StepError.
 void LoadFont(const std::string& name, std::int32_t& cellWidth, std::int32_t& cellHeight);
 void LoadChrFont(const std::string& name);
 void FreeFont();

@@ -43,6 +43,18 @@ TEST_F(StrokeFontTest, AtNinetyDegreesTextRunsUpWithTopsToTheLeft) {
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(1000, 498), Line(996, 500, Color)}));
 }
 
+// At 30 degrees every one of the four products is rounded by itself: a
+// rounded sum of two products would put (1, 1) at y 499 and (-9, 13) at
+// y 497. The advance turns with the text: xCos[20] = 9, xSin[20] = 5.
+TEST_F(StrokeFontTest, TurnedPointsRoundEachProductByItself) {
+    Load({.glyphs = {{'P', Commands({Up(1, 1), Down(7, -5), Down(-9, 13), Up(20, 0), EndMark})}}});
+    DrawStrokeTextAngle(1000, 500, 30, "PP", Color);
+    const std::vector<Stroke> expected{
+        Move(1000, 500), Line(1004, 500, Color), Line(993, 496, Color), Move(1009, 495),
+        Move(1009, 495), Line(1013, 495, Color), Line(1002, 491, Color), Move(1018, 490)};
+    EXPECT_EQ(recorded, expected);
+}
+
 // One pixel a unit: cap height 32 above a descender of 8, scale 4.
 FontSpec UnitFont(std::map<int, Bytes> glyphs, int charCount = 224) {
     return {.charCount = charCount, .capHeight = 32, .descender = -8, .glyphs = std::move(glyphs)};

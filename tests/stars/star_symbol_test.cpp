@@ -84,6 +84,19 @@ TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
     EXPECT_EQ(Sheet.DotSize, 1);
 }
 
+// The figures come after the stars: a line leaving a star crosses its disc.
+TEST_F(StarSheetTest, FigureLinesAreDrawnOverTheStars) {
+    StarTable stars = FaintStars();
+    stars[0] = Star(1.0, 0, 6);  // (667, 1140), radius 8
+    stars[1] = Star(1.0, 0, 0);  // (1340, 1813): the line runs at 45 degrees
+    WriteStarFile(stars);
+    WriteText("STERNB.LIN", "1\r\n2\r\n");
+    Chart.drawConstellationLines = true;
+    DrawStars();
+    EXPECT_EQ(PixelAt(sheet(), 672, 1145), Palette[White]);  // on the line, inside the disc
+    EXPECT_EQ(PixelAt(sheet(), 672, 1135), Palette[Yellow]);  // beside it
+}
+
 TEST_F(StarSheetTest, TheChartRotationTurnsStarsAndObjectsAlike) {
     StarTable stars = FaintStars();
     stars[0] = Star(1.0, 0, 6);

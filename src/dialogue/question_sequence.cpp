@@ -126,6 +126,8 @@ void AskChartSettings() {
     if (!platform::Current().mainWindowActive()) return;
     if (!Shell.setupDone) SetUpSheets();
     ClearSheet();
+    // The message of a failed step goes with the picture it was written on.
+    Shell.StatusText.clear();
     ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black);
     ComputeDiscLayout();
     AskQuestions();

@@ -93,6 +93,10 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
 // complete, and file systems such as ext4 write a file's data before a
 // rename over an existing file takes effect.
 int WriteBmp(int fd, const Canvas& canvas) {
+    // A buffer that does not match the size is never read past its end.
+    if (canvas.width < 0 || canvas.height < 0 ||
+        canvas.pixels.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height))
+        return EINVAL;
     std::uint8_t headers[HeadersSize];
     PutHeaders(headers, canvas.width, canvas.height);
     if (const int error = WriteAll(fd, headers, HeadersSize)) return error;
@@ -119,7 +123,11 @@ std::string Reason(int error) {
         case ENOSPC:
         case EDQUOT: return "der Datentr\xE4ger ist voll";
         case EISDIR: return "ein Ordner tr\xE4gt diesen Namen";
-        default: return std::string("Systemfehler (") + std::strerror(error) + ")";
+        case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+        case ENAMETOOLONG: return "der Name ist zu lang";
+        case EFBIG: return "die Datei w\xE4re zu gro\xDF";
+        case EIO: return "Ein-/Ausgabefehler des Datentr\xE4gers";
+        default: return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
     }
 }
 

@@ -147,20 +147,21 @@ void SetTextCursor(std::int32_t x, std::int32_t y) {
 
 void WriteText(const std::string& text) {
     const std::int32_t w = CanvasTextWidth(DrawCanvas(), text);
-    if (MaxX() < Draw.TextCursorX + w) {
+    if (MaxX() < std::int64_t{Draw.TextCursorX} + w) {
         // The left margin is one letter wide.
         Draw.TextCursorX = Shell.TextCharWidth;
-        Draw.TextCursorY += Shell.TextLineHeight;
+        Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Shell.TextLineHeight);
     }
     DrawTextAt(Draw.TextCursorX, Draw.TextCursorY, text, Black);
-    Draw.TextCursorX += w;
+    Draw.TextCursorX = AddSaturated(Draw.TextCursorX, w);
 }
 
 void WriteLine(const std::string& text) {
     DrawTextAt(Draw.TextCursorX, Draw.TextCursorY, text, Black);
     Draw.TextCursorX = Shell.TextCharWidth;
     // There is no scrolling: at the screen's foot the last line is rewritten.
-    if (Draw.TextCursorY < Shell.ScreenHeight) Draw.TextCursorY += Shell.TextLineHeight;
+    if (Draw.TextCursorY < Shell.ScreenHeight)
+        Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Shell.TextLineHeight);
 }
 
 void SetPenWidth(std::int32_t width) { DrawCanvas().pen.width = width; }

@@ -55,9 +55,10 @@ void SheetPixel(std::int32_t x, std::int32_t y, std::int32_t color) {
 void SetDotSize(std::int32_t n) { Sheet.DotSize = n; }
 
 void SheetDot(std::int32_t x, std::int32_t y, std::int32_t color) {
-    const std::int32_t n = Sheet.DotSize;
-    for (std::int32_t dy = -n; dy <= n; ++dy)
-        for (std::int32_t dx = -n; dx <= n; ++dx)
+    // 64 bits: the bounds of any 32-bit size neither overflow nor wrap.
+    const std::int64_t n = Sheet.DotSize;
+    for (std::int64_t dy = -n; dy <= n; ++dy)
+        for (std::int64_t dx = -n; dx <= n; ++dx)
             SheetPixel(AddSaturated(x, dx), AddSaturated(y, dy), color);
 }
 

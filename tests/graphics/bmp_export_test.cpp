@@ -134,21 +134,35 @@ TEST(BmpExport, HeadersDescribeAnUncompressed24BitPictureAt300Dpi) {
 }
 
 // Failures of every kind leave no temporary file and leave what was there.
-TEST(BmpExport, AFailedSaveThrowsNamingTheFileAndLeavesNoTrace) {
+TEST(BmpExport, AFailedSaveThrowsNamingTheFileAndTheReasonAndLeavesNoTrace) {
     testsupport::WorkingFolder folder(false);
     fs::create_directory("Deckblatt50nB.bmp");
-    for (const char* name : {"fehlt/Grundblatt50nB.bmp", "Deckblatt50nB.bmp"}) {
+    { std::ofstream("Notiz") << "a file, not a folder"; }
+    const struct { std::string name; const char* reason; } cases[] = {
+        {"fehlt/Grundblatt50nB.bmp", "der Ordner ist nicht vorhanden"},
+        {"Deckblatt50nB.bmp", "ein Ordner tr\xE4gt diesen Namen"},
+        {"Notiz/Zeiger50nB.bmp", "ein Teil des Pfades ist kein Ordner"},
+        {std::string(300, 'Z') + ".bmp", "der Name ist zu lang"},
+    };
+    for (const auto& c : cases) {
         try {
-            WriteBmpFile(LetterF(), name);
-            ADD_FAILURE() << name << " was written";
+            WriteBmpFile(LetterF(), c.name);
+            ADD_FAILURE() << c.name << " was written";
         } catch (const StepError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(std::string("Die Datei ") + name +
-                                                      " kann nicht geschrieben werden: ", 0), 0u)
-                << e.what();
+            EXPECT_EQ(std::string(e.what()),
+                      "Die Datei " + c.name + " kann nicht geschrieben werden: " + c.reason);
         }
     }
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Deckblatt50nB.bmp"});
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"Deckblatt50nB.bmp", "Notiz"}));
     EXPECT_TRUE(fs::is_directory("Deckblatt50nB.bmp"));
+}
+
+TEST(BmpExport, APictureWhoseBufferIsShortIsRefusedUnread) {
+    testsupport::WorkingFolder folder(false);
+    Canvas broken = LetterF();
+    broken.pixels.resize(3);
+    EXPECT_THROW(WriteBmpFile(broken, "F.bmp"), StepError);
+    EXPECT_TRUE(FolderEntries(folder.path()).empty());
 }
 
 // A write cut short (here by a file-size limit, as a full disk would) keeps
@@ -164,14 +178,21 @@ TEST(BmpExport, AnEarlierFileSurvivesASaveCutShort) {
         setrlimit(RLIMIT_FSIZE, &limit);
         try {
             WriteBmpFile(LetterF(), "Zeiger50nB.bmp");
-        } catch (const StepError&) {
-            _exit(0);
+        } catch (const StepError& e) {
+            const std::string reason = ": die Datei w\xE4re zu gro\xDF";
+            const std::string message = e.what();
+            _exit(message.size() > reason.size() &&
+                          message.compare(message.size() - reason.size(), reason.size(), reason) == 0
+                      ? 0
+                      : 2);
         }
         _exit(1);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the short write was not reported";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the short write was not reported";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the short write was reported without its reason";
     std::ifstream in("Zeiger50nB.bmp");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier sheet");
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Zeiger50nB.bmp"});

@@ -28,11 +28,14 @@ TEST_F(PaletteTest, EntriesPassThroughPixelZeroOfTheCurrentCanvas) {
 
 TEST_F(PaletteTest, StartColoursAreTheWindowColoursUntilInitPalette) {
     AssignStandardColors();
-    EXPECT_EQ(Palette[White], 0xFFFFFFu);
-    EXPECT_EQ(Palette[Black], 0x000000u);
-    EXPECT_EQ(Palette[Red], 0x0000FFu);
-    EXPECT_EQ(Palette[LightRed], 0x808000u);
-    EXPECT_EQ(Palette[Yellow], 0x00FFFFu);
+    // Entry by entry as R, G, B: several are not what their names say.
+    const std::uint32_t start[16] = {
+        Rgb(0, 0, 0),     Rgb(0, 0, 255),   Rgb(0, 128, 0),     Rgb(0, 0, 128),
+        Rgb(255, 0, 0),   Rgb(128, 0, 128), Rgb(128, 0, 0),     Rgb(192, 192, 192),
+        Rgb(128, 128, 128), Rgb(0, 255, 255), Rgb(0, 255, 0),   Rgb(128, 128, 0),
+        Rgb(0, 128, 128), Rgb(255, 0, 255), Rgb(255, 255, 0),   Rgb(255, 255, 255),
+    };
+    for (int entry = 0; entry < 16; ++entry) EXPECT_EQ(Palette[entry], start[entry]) << "entry " << entry;
     EXPECT_EQ(Palette[16 + Red], Rgb(160, 28, 28)) << "only the sixteen standard entries change";
 }
 

@@ -196,6 +196,9 @@ TEST_F(PrimitivesTest, WriteTextWrapsBeforeATextThatWouldPassTheRightEdge) {
     WriteText("TTTT");
     EXPECT_EQ(Draw.TextCursorX, Shell.TextCharWidth + w);
     EXPECT_EQ(Draw.TextCursorY, 100 + Shell.TextLineHeight);
+    SetTextCursor(INT_MAX - 1, 100);
+    WriteText("TTTT");
+    EXPECT_EQ(Draw.TextCursorX, Shell.TextCharWidth + w) << "a cursor far right wraps too";
 }
 
 TEST_F(PrimitivesTest, WriteLineAdvancesUntilTheScreenHeight) {

@@ -130,6 +130,8 @@ TEST_F(SheetOpsTest, SheetOperationsFarOutsideTheSheetNeitherWrapNorWriteOutside
         SheetCircle(far, 0, 65535, Black);
         SheetDisc(0, far, 65535, Black, 255);
     }
+    SetDotSize(INT_MIN);
+    SheetDot(10, 10, Black);
     EXPECT_EQ(ChangedBox(*Surfaces.SheetCanvas, WhitePixel).count, 0);
     EXPECT_EQ(ChangedBox(*Surfaces.PreviewCanvas, WhitePixel).count, 0);
 }

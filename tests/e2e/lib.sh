@@ -116,6 +116,10 @@ window_geometry() {
         /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# pixel_colour X Y: "#RRGGBB" of the screen there.
+pixel_colour() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1
+}
 
 # wait_for_exit SECONDS: waits for the program to end; sets EXIT_STATUS.
 wait_for_exit() {

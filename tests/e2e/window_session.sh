@@ -47,6 +47,22 @@ tolerance=$([[ $mode == openbox ]] && echo 30 || echo 1)
 ((${dx} + dw / 2 - 960 <= 1 && 960 - (dx + dw / 2) <= 1)) || fail "dialog not centred: x $dx, width $dw"
 ((dy + dh / 2 - 540 <= tolerance && 540 - (dy + dh / 2) <= tolerance)) ||
     fail "dialog not centred: y $dy, height $dh"
+# Around the intro page and the dialog the window is white.
+[[ "$(pixel_colour 1900 1060)" == "#FFFFFF" ]] || fail "main window not white: $(pixel_colour 1900 1060)"
+# A dialog of fixed size, transient for the main window.
+hints=$(xprop -id "$DIALOG_WINDOW" WM_NORMAL_HINTS WM_TRANSIENT_FOR)
+[[ "$hints" == *"minimum size: $dw by $dh"* && "$hints" == *"maximum size: $dw by $dh"* ]] ||
+    fail "dialog not of fixed size: $hints"
+[[ $(($(sed -n 's/.*window id # //p' <<<"$hints"))) == $((MAIN_WINDOW)) ]] ||
+    fail "dialog not transient for the main window: $hints"
+if [[ $mode == openbox ]]; then
+    actions=$(xprop -id "$DIALOG_WINDOW" _NET_WM_ALLOWED_ACTIONS)
+    [[ "$actions" != *MAXIMIZE* && "$actions" != *RESIZE* ]] || fail "the dialog can be resized: $actions"
+    # openbox offers to minimise it all the same; the dialog comes back.
+    xdotool windowminimize "$DIALOG_WINDOW"
+    wait_until 10 "the minimised dialog back" eval \
+        '[[ "$(xprop -id "$DIALOG_WINDOW" WM_STATE)" == *"window state: Normal"* ]]'
+fi
 
 for answer in "${answers[@]}"; do answer_dialog "$answer"; done
 

@@ -7,15 +7,25 @@
 
 #include "platform/fltk/button_pictures.h"
 #include "platform/fltk/main_window.h"
+#include "platform/fltk/x11_focus.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
 
 namespace {
 
-constexpr Fl_Font FormFont = FL_HELVETICA_BOLD;
+// The form's font "MS Sans Serif", bold, in the face the program measures the
+// prompt with (DejaVu Sans Bold, see canvas_text.cpp): the label it centres
+// must come out as wide as measured. FLTK's own sans face is whatever
+// fontconfig prefers. Sizes are pixels.
+constexpr Fl_Font FormFont = FL_FREE_FONT;
+constexpr const char* FormFontName = "BDejaVu Sans";  // "B": bold
 constexpr int FormFontSize = 11;
 constexpr int PromptFontSize = 15;
+
+// The frame of a dialog around its client area: the program's dialog widths
+// are outer widths (344 around a client area of 336).
+constexpr int FrameWidth = 8;
 
 std::unique_ptr<Fl_RGB_Image> ToImage(const RgbaPicture& picture) {
     // Fl_RGB_Image keeps a pointer to its pixels: give it its own copy.
@@ -84,6 +94,7 @@ TEingabeDialog::TEingabeDialog()
       okPicture_(ToImage(CheckMarkPicture())),
       escPicture_(ToImage(ProhibitionPicture())) {
     end();
+    Fl::set_font(FormFont, FormFontName);
     color(FL_WHITE);
     xclass("sternkarte");
     set_modal();
@@ -106,9 +117,12 @@ TEingabeDialog::TEingabeDialog()
 // the keyboard focus on a widget that no longer exists.
 TEingabeDialog::~TEingabeDialog() { hide(); }
 
+// Fixed size: minimum and maximum are the same, so a window manager offers no
+// resizing.
 void TEingabeDialog::applyLayout(const DialogLayout& l) {
-    size(l.outerWidth, l.clientHeight);
-    size_range(l.outerWidth, l.clientHeight, l.outerWidth, l.clientHeight);
+    const int clientWidth = l.outerWidth - FrameWidth;
+    size(clientWidth, l.clientHeight);
+    size_range(clientWidth, l.clientHeight, clientWidth, l.clientHeight);
     Label1->resize(l.labelLeft, l.labelTop, l.labelWidth, l.labelHeight);
     Edit->resize(l.editLeft, l.editTop, l.editWidth, l.editHeight);
     OKBtn->resize(l.okLeft, l.okTop, l.okWidth, l.okHeight);
@@ -130,17 +144,38 @@ bool TEingabeDialog::ask(const DialogRequest& request, TGrundfenster& owner, std
     promptUtf8_ = LiteralLabel(Windows1252ToUtf8(request.prompt));
     Label1->label(promptUtf8_.c_str());
     Edit->value(Windows1252ToUtf8(request.proposed).c_str());
-    position(owner.x() + (owner.w() - w()) / 2, owner.y() + (owner.h() - h()) / 2);
+    // The outer frame centred over the owner's client area puts the client
+    // area, inside the frame's left half, in the middle as well.
+    const int outerWidth = request.layout.outerWidth;
+    position(owner.x() + (owner.w() - outerWidth) / 2 + FrameWidth / 2,
+             owner.y() + (owner.h() - h()) / 2);
 
     result_ = Result::Open;
     show();
+    MakeDialogFrame(*this, owner);
     Naechster();
-    while (result_ == Result::Open && shown()) Fl::wait();
+    while (result_ == Result::Open && shown()) {
+        Fl::wait();
+        // A window manager that offers to minimise the dialog anyway (openbox
+        // ignores the request for no such button) would leave the user
+        // before a blank screen with nothing to answer: show it again.
+        if (minimised_ && result_ == Result::Open && shown()) {
+            show();
+            Naechster();
+        }
+        minimised_ = false;
+    }
     hide();
     owner.reclaimKeyboard();
     if (result_ != Result::Confirmed) return false;
     answer = Utf8ToWindows1252(Edit->value());
     return true;
+}
+
+int TEingabeDialog::handle(int event) {
+    // FL_HIDE while open: the window manager unmapped the dialog.
+    if (event == FL_HIDE && result_ == Result::Open) minimised_ = true;
+    return Fl_Double_Window::handle(event);
 }
 
 void TEingabeDialog::close(Result result) {

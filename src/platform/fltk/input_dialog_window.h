@@ -43,6 +43,8 @@ public:
     // answers; false when cancelled.
     bool ask(const DialogRequest& request, TGrundfenster& owner, std::string& answer);
 
+    int handle(int event) override;
+
 private:
     enum class Result { Open, Confirmed, Cancelled };
 
@@ -61,6 +63,7 @@ private:
     std::string captionUtf8_;
     std::string promptUtf8_;
     Result result_ = Result::Open;
+    bool minimised_ = false;
 };
 
 }  // namespace platform

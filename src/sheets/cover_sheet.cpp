@@ -29,12 +29,16 @@ CoverLayout CurrentLayout() {
             Chart.hemisphere,           Chart.colored ? Blue : Black};
 }
 
+// The ring turns by the zone offset. Whole turns change nothing, so only
+// the rest of a full circle is used: a zone meridian typed far beyond 360
+// degrees would otherwise overflow the label angles.
 void DrawHourRing(const CoverLayout& c) {
-    DrawTickScale(c.R - 7 * c.u, c.R - 5 * c.u, c.scaleColor, Chart.zoneOffset, 15);
-    DrawTickScale(c.R - 6 * c.u, c.R - 5 * c.u, c.scaleColor, Chart.zoneOffset, 2.5L);
+    const std::int32_t turn = Chart.zoneOffset % 360;
+    DrawTickScale(c.R - 7 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 15);
+    DrawTickScale(c.R - 6 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 2.5L);
     const std::int32_t labelRadius = c.R - 5 * c.u - Round(0.3L * c.lineHeight);
     for (std::int32_t i = 1; i <= 24; ++i) {
-        const std::int32_t angle = c.s * (15 * i + c.s * Chart.zoneOffset);
+        const std::int32_t angle = c.s * (15 * i + c.s * turn);
         std::int32_t hour = 12 - i;
         if (hour <= 0) hour += 24;
         DrawStrokeTextOnCircle(c.cx, c.cy, labelRadius, -angle, 2, TwoDigitNumber(hour),

@@ -78,7 +78,7 @@ TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitud
 
 TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     Answer(Defaults());
-    for (const long double latitude : {50.24L, -33.87L}) {
+    for (const long double latitude : {10.0L, 50.24L, 75.0L, 89.9L, -10.0L, -33.87L, -89.9L}) {
         SetLatitude(latitude);
         Window();
         const std::vector<std::uint32_t> cut = Surfaces.SheetCanvas->pixels;
@@ -187,6 +187,22 @@ TEST_F(CoverSheetTest, TheHourRingTurnsByTheZoneOffsetAndTheLocationIsLabelled) 
     const Canvas& local = saved.at("Deckblatt50nB.bmp");
     EXPECT_FALSE(ColourNear(local, {100, 2190}, PaletteColor(Black), 15));
     EXPECT_TRUE(ColourNear(local, ringPoint(0), PaletteColor(Blue), 1));
+}
+
+TEST_F(CoverSheetTest, AZoneMeridianManyTurnsAwayTurnsTheRingByWhatIsLeftOfAWholeTurn) {
+    // 1e12 degrees east of Greenwich rounds to the largest offset there is,
+    // 2147483647 degrees: 5965232 whole turns and 127 degrees.
+    for (const auto& [latitude, cover] : {std::pair{"50.24", "Deckblatt50nB.bmp"},
+                                          std::pair{"-33.9", "Deckblatt34sB.bmp"}}) {
+        std::map<std::string, Canvas> covers;
+        for (const char* meridian : {"1e12", "127"}) {
+            SetUp();
+            RunSet(With({{2, latitude}, {10, "0"}, {11, meridian}}));
+            covers[meridian] = saved.at(cover);
+            TearDown();
+        }
+        EXPECT_TRUE(covers.at("1e12").pixels == covers.at("127").pixels) << latitude;
+    }
 }
 
 using SetChartTest = SheetRunTest;

@@ -45,5 +45,7 @@ EquationOfTimeTable ReadEquationOfTimeTable(std::istream& text, const std::strin
                             ": \"" + item + "\" ist keine Zahl");
         SkipRestOfLine(text);
     }
+    // A failed read looks like an early end; the days after it are not zero.
+    if (text.bad()) throw StepError("Fehler beim Lesen der Datei " + fileName);
     return table;
 }

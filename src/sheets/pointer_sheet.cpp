@@ -97,6 +97,7 @@ void DrawPointerSheet() {
     const std::string path = FindDataFile(TableFileName);
     if (!FileExists(path)) HaltMissingFile(TableFileName);
     std::ifstream table(path);
+    if (!table.is_open()) throw StepError("Die Datei " + TableFileName + " kann nicht ge\xF6" "ffnet werden");
     const std::int32_t U = Sky.ScaleUnit;
     const std::int32_t R = Sky.OuterRadius;
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
 #include "sheets/equation_of_time_table.h"
 #include "shell/errors.h"
@@ -43,6 +44,26 @@ TEST(EquationOfTimeTableTest, AnItemThatIsNoNumberIsAnErrorNamingFileAndLine) {
             EXPECT_NE(message.find("ZEITGL.DAT"), std::string::npos) << message;
             EXPECT_NE(message.find(line), std::string::npos) << message;
         }
+    }
+}
+
+// Gives the text, then fails as a disc with a bad sector does.
+struct FailingBuffer : std::streambuf {
+    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    std::string text_;
+};
+
+TEST(EquationOfTimeTableTest, AReadThatFailsIsAnErrorNotAnEarlyEnd) {
+    FailingBuffer buffer("-3.21\n-3.65\n");
+    std::istream in(&buffer);
+    try {
+        ReadEquationOfTimeTable(in, "ZEITGL.DAT");
+        ADD_FAILURE() << "the failed read went unnoticed";
+    } catch (const StepError& error) {
+        EXPECT_NE(std::string(error.what()).find("ZEITGL.DAT"), std::string::npos) << error.what();
     }
 }
 

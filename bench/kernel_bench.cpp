@@ -115,8 +115,8 @@ void DrawLines() {
     for (const Segment& s : Lines()) SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
 }
 
-// The runs of pixels the lines write, line after line as SheetLine draws
-// them: on the sheet (first) and on the preview (second).
+// The runs of pixels SheetLine writes for the lines, kept apart for the sheet
+// and the preview, each list in the order the lines are drawn.
 struct SheetAndPreviewRuns {
     PixelRuns sheet, preview;
     long long pixels() const { return RunPixels(sheet) + RunPixels(preview); }

@@ -28,6 +28,11 @@ TEST_F(OrientedLetterTest, TheUprightPointsFromTheFirstPointToTheSecond) {
         // Straight to the left: turned by 90, tops to the left (the half-angle
         // formula's singular direction, which would give -90).
         {200, 100, 176, 100, Line(144, 100, 9)},
+        // A pixel off the left on either side: -178 and 178, as the formula gives.
+        {200, 100, 176, 101, Line(144, 102, 9)},
+        {200, 100, 176, 99, Line(144, 98, 9)},
+        // No direction at all: the formula's 0, tops to the right.
+        {100, 100, 100, 100, Line(132, 100, 9)},
     };
     for (const Case& c : cases) {
         recorded.clear();

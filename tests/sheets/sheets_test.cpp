@@ -1,5 +1,6 @@
 // Whole sets of sheets drawn by the program for tables of answers, checked
 // for their file names and for pixels at the places the layout fixes.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,43 @@ std::set<std::string> FilesWritten() {
     return names;
 }
 
+
+// The sheet angles (degrees, 0 straight down, 90 to the left) of the ticks
+// that cross the circle of the radius: the middle of each run of dark
+// points along it, sampled every hundredth of a degree.
+std::vector<long double> TickAngles(const Canvas& sheet, int radius) {
+    constexpr int Steps = 36000;
+    const auto dark = [&](int i) {
+        const long double a = i * 360.0L / Steps * M_PI / 180;
+        const int x = static_cast<int>(std::lround(1340 - radius * std::sin(a)));
+        const int y = static_cast<int>(std::lround(1140 + radius * std::cos(a)));
+        return Pixel(sheet, x, y) != PaletteColor(White);
+    };
+    int first = 0;  // start where no run is cut by the wrap-around
+    while (first < Steps && dark(first)) ++first;
+    std::vector<long double> angles;
+    for (int i = first; i < first + Steps; ++i) {
+        if (!dark(i % Steps)) continue;
+        int end = i;
+        while (end + 1 < first + Steps && dark((end + 1) % Steps)) ++end;
+        angles.push_back(std::fmod((i + end) / 2.0L * 360 / Steps, 360.0L));
+        i = end;
+    }
+    return angles;
+}
+
+// How many of the expected angles have no tick within a tenth of a degree.
+int MissingTicks(const std::vector<long double>& found, const std::vector<long double>& expected) {
+    int missing = 0;
+    for (const long double e : expected) {
+        const long double a = std::fmod(std::fmod(e, 360.0L) + 360, 360.0L);
+        missing += std::none_of(found.begin(), found.end(), [&](long double f) {
+            const long double gap = std::fabs(f - a);
+            return std::min(gap, 360 - gap) < 0.1L;
+        });
+    }
+    return missing;
+}
 
 // The x positions of the ticks that cross the pointer's row below its centre line.
 std::vector<int> PointerTicks(const Canvas& pointer) {
@@ -114,6 +152,123 @@ TEST_F(SheetSetTest, TheEquationOfTimeLoopLiesOnThePointerAroundTheEquator) {
     EXPECT_GT(red, 2000);
     EXPECT_GT(leftOf, 500);
     EXPECT_GT(rightOf, 500);
+}
+
+TEST(SheetLabels, HourLabelsAndTheLatitudeInCodePage437) {
+    EXPECT_EQ(TwoDigitNumber(1), "01");
+    EXPECT_EQ(TwoDigitNumber(9), "09");
+    EXPECT_EQ(TwoDigitNumber(24), "24");
+    const ChartSettings kept = Chart;
+    const std::pair<long double, const char*> cases[] = {
+        {50.24L, "50\xF8 n.B."}, {-33.9L, "34\xF8 s.B."}, {0.1L, " 0\xF8 n.B."},
+        {-89.9L, "90\xF8 s.B."}, {2.5L, " 2\xF8 n.B."},  // halves to even
+    };
+    for (const auto& [latitude, text] : cases) {
+        Chart.latitude = latitude;
+        EXPECT_EQ(LatitudeText(), text) << latitude;
+    }
+    Chart = kept;
+}
+
+TEST_F(SheetSetTest, TheBaseSheetEndsWithThePromptOnThePreviewAndWaitsForAKey) {
+    Answer(Defaults());
+    EXPECT_TRUE(Shell.waitForKey);
+    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
+    const Canvas& preview = *Surfaces.PreviewCanvas;
+    const int bottom = MaxY() - 5;
+    long red = 0;
+    for (int y = bottom - 20; y <= bottom + 5; ++y)
+        for (int x = 0; x < 300; ++x) red += Pixel(preview, x, y) == PaletteColor(LightRed);
+    EXPECT_GT(red, 50);
+    // Drawn after the file was written: the saved sheet has no prompt.
+    EXPECT_EQ(saved.at("Grundblatt50nB.bmp").pixels, Surfaces.SheetCanvas->pixels);
+}
+
+TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc) {
+    struct Case { const char* name; std::vector<std::string> answers; };
+    // On a set chart the legend samples lie across the rings; they are left out.
+    const Case cases[] = {
+        {"defaults", Defaults()},
+        {"southern", With({{2, "-33.9"}})},
+        {"set chart", {"", "", "", "", "n", "n", "", "", "O", "", "", "j", "21", "6", "22.30"}},
+        {"southern set chart",
+         {"", "-33.9", "", "", "n", "n", "", "", "", "", "", "", "", "j", "21", "6", "22.30"}},
+    };
+    const long double k = 360.0L / 365;
+    const long double d0 = -80 * k;
+    for (const Case& c : cases) {
+        SetUp();
+        Answer(c.answers);
+        const Canvas base = *Surfaces.SheetCanvas;
+        const int s = Chart.hemisphere;
+        const int turn = s * Chart.chartRotation;
+        EXPECT_EQ(Chart.drawSetChart, Chart.chartRotation != 0) << c.name;
+        const auto day = [&](int d) { return s * (d0 + d * k) - turn; };
+        // Just outside the third ring only the day ticks cross.
+        std::vector<long double> days;
+        for (int d = 0; d < 365; ++d) days.push_back(day(d));
+        const std::vector<long double> dayTicks = TickAngles(base, 1024);
+        EXPECT_EQ(dayTicks.size(), 365u) << c.name;
+        EXPECT_EQ(MissingTicks(dayTicks, days), 0) << c.name;
+        // The first of each month reaches the second ring, its 10th and 20th
+        // day the ring between; the month names lie across them.
+        const auto tickAt = [&](int radius, long double degrees) {
+            const long double a = degrees * M_PI / 180;
+            return ColourNear(base,
+                              {1340 - static_cast<int>(std::lround(radius * std::sin(a))),
+                               1140 + static_cast<int>(std::lround(radius * std::cos(a)))},
+                              PaletteColor(Black), 1);
+        };
+        int first = 0;
+        for (int m = 1; m <= 12; ++m) {
+            first += Sky.DaysInMonth[m];
+            EXPECT_TRUE(tickAt(1086, day(first))) << c.name << " month " << m;
+            for (const int d : {first + 9, first + 19}) {
+                EXPECT_TRUE(tickAt(1062, day(d))) << c.name << " day " << d;
+                EXPECT_FALSE(tickAt(1086, day(d))) << c.name << " day " << d;
+            }
+        }
+        // Beyond the hour labels only the ticks of every ten minutes cross.
+        std::vector<long double> minutes;
+        for (int j = 0; j < 144; ++j) minutes.push_back(-turn + 2.5L * j);
+        const std::vector<long double> minuteTicks = TickAngles(base, 1132);
+        EXPECT_EQ(minuteTicks.size(), 144u) << c.name;
+        EXPECT_EQ(MissingTicks(minuteTicks, minutes), 0) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(SheetSetTest, TheEclipticRunsIntoTheDiscButNotOutOfItAndTheCirclesLieAtTheirDeclinations) {
+    for (const char* latitude : {"75", "-75"}) {
+        SetUp();
+        // Few stars and no figures over the lines.
+        Answer(With({{2, latitude}, {3, "1"}, {7, "j"}, {8, "n"}}));
+        const Canvas base = *Surfaces.SheetCanvas;
+        const int s = Chart.hemisphere;
+        std::vector<SheetPoint> points;
+        std::vector<bool> visible;
+        for (int i = 0; i <= 72; ++i) {
+            long double ra = 5 * i + 0.5L, dec = 0;
+            EclipticToEquatorial(ra, dec);
+            points.push_back(ProjectToDisc(ra, dec));
+            visible.push_back(s * dec > s * (Chart.latitude - s * 90));
+        }
+        EXPECT_GT(std::count(visible.begin(), visible.end(), false), 10) << latitude;
+        for (int i = 1; i <= 72; ++i) {
+            const SheetPoint middle{(points[i - 1].x + points[i].x) / 2,
+                                    (points[i - 1].y + points[i].y) / 2};
+            EXPECT_EQ(ColourNear(base, middle, PaletteColor(LightRed), 1), visible[i])
+                << latitude << " ecliptic segment " << i;
+        }
+        for (int j = 0; j < 72; ++j) {
+            const long double ra = 5 * j + 2.5L;
+            EXPECT_TRUE(ColourNear(base, ProjectToDisc(ra, 0), PaletteColor(Blue), 2))
+                << latitude << " equator " << ra;
+            EXPECT_TRUE(ColourNear(base, ProjectToDisc(ra, s * 15.0L), PaletteColor(Black), 2))
+                << latitude << " circumpolar circle " << ra;
+        }
+        TearDown();
+    }
 }
 
 }  // namespace

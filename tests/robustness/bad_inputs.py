@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""The table of bad inputs, each through sternkarte-batch in a fresh folder.
+
+Usage: bad_inputs.py BATCH DATA_DIR [ROW ...]
+
+Every row must end without a crash, a sanitizer report or a partial file,
+with the outcome the row names: the sheets (or the very sheets of a
+reference run), the reported error of a step (status 3), or the halt for
+a missing file (status 1). Prints each row's behaviour."""
+import shutil
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from batch_run import make_folder, message_matches, random_bytes, run_batch
+
+DEFAULTS = [""] * 15
+WITH_LOOP = [""] * 14 + ["j"]  # the last question draws the equation-of-time loop
+SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
+SET_CHART = ("kombinierteSternkarte.bmp",)
+
+
+def sheets_for(suffix):
+    return tuple(f"{kind}{suffix}.bmp" for kind in ("Grundblatt", "Zeiger", "Deckblatt"))
+
+
+def latitude(text):
+    return ["", text] + [""] * 13
+
+
+def spacing(*texts):
+    return [""] * 12 + list(texts) + [""] * 2
+
+
+def longitude(text):
+    return [""] * 9 + [text] + [""] * 5
+
+
+def set_moment(day, month, time):
+    return [""] * 13 + ["j", day, month, time]
+
+
+# --- expected outcomes -------------------------------------------------------
+
+class Sheets:
+    """Status 0 and exactly these sheets; with `like`, each byte for byte
+    as a run on the original data (or on `like` files) makes them."""
+
+    def __init__(self, names=SET, like=None):
+        self.names, self.like = names, like
+
+    def judge(self, run, reference):
+        if run.status != 0:
+            return f"status {run.status}: {run.stderr.strip()[-300:]}"
+        if run.sheets != sorted(self.names) or sorted(run.listed) != sorted(self.names):
+            return f"sheets {run.sheets}, listed {run.listed}, expected {sorted(self.names)}"
+        if self.like is not None:
+            ref = reference(self.like)
+            for name in self.names:
+                if (run.folder / name).read_bytes() != (ref.folder / name).read_bytes():
+                    return f"{name} differs from the reference run"
+        return None
+
+    def text(self):
+        return "sheets" + (" as with the original" if self.like is not None else "")
+
+
+class StepFailed:
+    """Status 3 with the message; only the sheets before the failed step."""
+
+    def __init__(self, pattern, written=()):
+        self.pattern, self.written = pattern, written
+
+    def judge(self, run, reference):
+        if run.status != 3 or not message_matches(run, self.pattern):
+            return f"status {run.status}, stderr {run.stderr.strip()[-300:]!r}, expected 3 and /{self.pattern}/"
+        if run.sheets != sorted(self.written):
+            return f"sheets {run.sheets}, expected {sorted(self.written)}"
+        return None
+
+    def text(self):
+        return f"error /{self.pattern}/, status 3" + (f", after {', '.join(self.written)}" if self.written else "")
+
+
+class Halted:
+    """Status 1, "Datei nicht gefunden: NAME", only the sheets before the
+    step that needed the file."""
+
+    def __init__(self, name, written=()):
+        self.name, self.written = name, written
+
+    def judge(self, run, reference):
+        if run.status != 1 or not message_matches(run, f"Datei nicht gefunden: {self.name}"):
+            return f"status {run.status}, stderr {run.stderr.strip()[-300:]!r}"
+        if run.sheets != sorted(self.written):
+            return f"sheets {run.sheets}, expected {sorted(self.written)}"
+        return None
+
+    def text(self):
+        return f"halt: Datei nicht gefunden: {self.name}, status 1" + (
+            f", after {', '.join(self.written)}" if self.written else "")
+
+
+class SheetsOrError:
+    """Random bytes: the sheets, or a step's reported error."""
+
+    def judge(self, run, reference):
+        if run.status == 3 and "sternkarte-batch:" in run.stderr:
+            return None
+        return Sheets().judge(run, reference)
+
+    def text(self):
+        return "sheets or a reported error"
+
+
+# --- the table ---------------------------------------------------------------
+
+ORIGINAL = {}  # name -> bytes, filled from DATA_DIR
+
+
+def edit(name, change):
+    return lambda: {name: change(ORIGINAL[name])}
+
+
+def insert_after_line(data, n, extra):
+    lines = data.split(b"\n")
+    return b"\n".join(lines[:n] + [extra.rstrip(b"\n")] + lines[n:])
+
+
+def first_lines(data, n):
+    return b"".join(data.splitlines(keepends=True)[:n])
+
+
+def bad_figure_numbers(data):
+    for n, bad in ((3, b"0\r"), (6, b"1629\r"), (9, b"-5\r"), (12, b"abc\r"), (15, b"x12\r")):
+        data = insert_after_line(data, n, bad)
+    return data
+
+
+def half_at_line(data):
+    return first_lines(data, len(data.splitlines()) // 2)
+
+
+def ctrl_z_in_the_middle(data):
+    return half_at_line(data) + b"\x1a" + data[len(half_at_line(data)):]
+
+
+def blank_between_lines(data):
+    return data.replace(b"\n", b"\n\r\n \t\r\n")
+
+
+def value_on_line(data, n, value):
+    lines = data.splitlines(keepends=True)
+    lines[n - 1] = value + b"\r\n"
+    return b"".join(lines)
+
+
+MB = 1 << 20
+ROWS = {
+    # the stroke font
+    "font_missing": (lambda: {"LITT.CHR": None}, DEFAULTS, Halted("LITT.CHR")),
+    "font_empty": (edit("LITT.CHR", lambda d: b""), DEFAULTS, Sheets()),
+    "font_truncated": (edit("LITT.CHR", lambda d: d[: len(d) // 2]), DEFAULTS, Sheets()),
+    "font_header_only": (edit("LITT.CHR", lambda d: d[:140]), DEFAULTS, Sheets()),
+    "font_oversized": (edit("LITT.CHR", lambda d: d + random_bytes("font", MB)), DEFAULTS, Sheets(like={})),
+    "font_random": (lambda: {"LITT.CHR": random_bytes("font", 3679)}, DEFAULTS, SheetsOrError()),
+    # the star catalogue
+    "stars_missing": (lambda: {"STERNE.DAT": None}, DEFAULTS, Halted("STERNE.DAT")),
+    "stars_empty": (edit("STERNE.DAT", lambda d: b""), DEFAULTS, StepFailed("STERNE.DAT ist zu kurz")),
+    "stars_truncated": (edit("STERNE.DAT", lambda d: d[:-1]), DEFAULTS, StepFailed("STERNE.DAT ist zu kurz")),
+    "stars_oversized": (edit("STERNE.DAT", lambda d: d + random_bytes("stars", MB)), DEFAULTS, Sheets(like={})),
+    "stars_random": (lambda: {"STERNE.DAT": random_bytes("stars", 9768)}, DEFAULTS, Sheets()),
+    # the constellation figures
+    "figures_missing": (lambda: {"STERNB.LIN": None}, DEFAULTS, Halted("STERNB.LIN")),
+    "figures_empty": (edit("STERNB.LIN", lambda d: b""), DEFAULTS, Sheets()),
+    "figures_truncated_mid_line": (edit("STERNB.LIN", lambda d: d[: len(d) // 2 + 1]), DEFAULTS, Sheets()),
+    "figures_oversized": (edit("STERNB.LIN", lambda d: d + b"\r\n" * MB), DEFAULTS, Sheets(like={})),
+    "figures_random": (lambda: {"STERNB.LIN": random_bytes("figures", 4880)}, DEFAULTS, Sheets()),
+    "figures_numbers_0_1629_-5_letters": (edit("STERNB.LIN", bad_figure_numbers), DEFAULTS, Sheets(like={})),
+    "figures_ctrl_z_in_the_middle": (
+        edit("STERNB.LIN", ctrl_z_in_the_middle), DEFAULTS,
+        Sheets(like={"STERNB.LIN": "half_at_line"})),
+    "figures_no_final_line_end": (edit("STERNB.LIN", lambda d: d.rstrip(b"\r\n")), DEFAULTS, Sheets(like={})),
+    # the equation-of-time table, read for the loop
+    "eot_missing": (lambda: {"ZEITGL.DAT": None}, WITH_LOOP, Halted("ZEITGL.DAT", written=SET[:1])),
+    "eot_empty": (edit("ZEITGL.DAT", lambda d: b""), WITH_LOOP, Sheets()),
+    "eot_fewer_than_365_lines": (edit("ZEITGL.DAT", lambda d: first_lines(d, 100)), WITH_LOOP, Sheets()),
+    "eot_oversized": (edit("ZEITGL.DAT", lambda d: d + b"1.5\r\n" * (MB // 5)), WITH_LOOP, Sheets(like={})),
+    "eot_random": (lambda: {"ZEITGL.DAT": random_bytes("eot", 2501)}, WITH_LOOP, SheetsOrError()),
+    "eot_decimal_comma": (
+        edit("ZEITGL.DAT", lambda d: value_on_line(d, 40, b"-13,5")), WITH_LOOP,
+        StepFailed(r"ZEITGL\.DAT, Zeile 40: \"-13,5\" ist keine Zahl", written=SET[:1])),
+    "eot_blank_lines": (edit("ZEITGL.DAT", blank_between_lines), WITH_LOOP, Sheets(like={})),
+    "eot_huge_values": (
+        edit("ZEITGL.DAT", lambda d: value_on_line(value_on_line(d, 10, b"1e4000"), 20, b"-1e4932")),
+        WITH_LOOP, Sheets()),
+    "eot_value_beyond_range": (
+        edit("ZEITGL.DAT", lambda d: value_on_line(d, 7, b"1e5000")), WITH_LOOP,
+        StepFailed(r"ZEITGL\.DAT, Zeile 7", written=SET[:1])),
+    # the intro text: shown on the window only, so the sheets stay the same
+    "intro_missing": (lambda: {"sternkarte.txt": None}, DEFAULTS, Sheets(like={})),
+    "intro_empty": (edit("sternkarte.txt", lambda d: b""), DEFAULTS, Sheets(like={})),
+    "intro_long_lines": (edit("sternkarte.txt", lambda d: (b"x" * 200000 + b"\r\n") * 5), DEFAULTS, Sheets(like={})),
+    "intro_every_byte": (edit("sternkarte.txt", lambda d: bytes(range(256)) * 4), DEFAULTS, Sheets(like={})),
+    "intro_oversized_random": (lambda: {"sternkarte.txt": random_bytes("intro", 2 * MB)}, DEFAULTS, Sheets(like={})),
+    # answers
+    "latitude_huge_exponents_asked_again": (
+        lambda: {}, ["", "1e4932", "-1e4932", "1e5000", "-45"] + [""] * 13, Sheets(sheets_for("45sB"))),
+    "latitude_89.999": (lambda: {}, latitude("89.999"), Sheets(sheets_for("90nB"))),
+    "latitude_-89.999": (lambda: {}, latitude("-89.999"), Sheets(sheets_for("90sB"))),
+    "latitude_0.0001": (lambda: {}, latitude("0.0001"), Sheets(sheets_for(" 0nB"))),
+    "latitude_-0.0001": (lambda: {}, latitude("-0.0001"), Sheets(sheets_for(" 0sB"))),
+    "magnitude_huge_exponents": (lambda: {}, ["", "", "-1e4932"] + [""] * 12, Sheets()),
+    "magnitude_underflow": (lambda: {}, ["", "", "1e-4960"] + [""] * 12, Sheets()),
+    "spacing_1": (lambda: {}, spacing("1"), Sheets()),
+    "spacing_360": (lambda: {}, spacing("360"), Sheets()),
+    "spacing_hex_beyond_32_bits_asked_again": (lambda: {}, spacing("$100000000", "0x1FFFFFFFF", "45"), Sheets(like={})),
+    "spacing_hex_largest": (lambda: {}, spacing("$7FFFFFFF"), Sheets()),
+    "spacing_0_asked_again": (lambda: {}, spacing("0", "-30", "30"), Sheets()),
+    "longitude_huge_exponent": (lambda: {}, longitude("1e4932"), Sheets()),
+    "longitude_negative_huge": (lambda: {}, ["", "-33.9"] + [""] * 7 + ["-1e4932"] + [""] * 5, Sheets(sheets_for("34sB"))),
+    "time_99.99": (lambda: {}, set_moment("21", "3", "99.99"), Sheets(SET_CHART)),
+    "time_-5": (lambda: {}, set_moment("21", "3", "-5"), Sheets(SET_CHART)),
+    "time_huge_exponent": (lambda: {}, set_moment("21", "3", "1e4932"), Sheets(SET_CHART)),
+    "day_limits_month_13_asked_again": (lambda: {}, set_moment("2147483647", "13", "12") + ["22.30"], Sheets(SET_CHART)),
+    "day_most_negative": (lambda: {}, set_moment("-2147483648", "12", "0"), Sheets(SET_CHART)),
+}
+
+NAMED_EDITS = {"half_at_line": half_at_line}
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    batch, data_dir = sys.argv[1], Path(sys.argv[2])
+    for name in ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT", "sternkarte.txt"):
+        ORIGINAL[name] = (data_dir / name).read_bytes()
+    names = sys.argv[3:] or list(ROWS)
+    unknown = [n for n in names if n not in ROWS]
+    if unknown:
+        print(f"unknown rows: {unknown}")
+        return 2
+    parent = Path(__import__("tempfile").mkdtemp(prefix="sternkarte-bad-inputs-"))
+    references = {}
+
+    def reference(answers, like):
+        key = (tuple(answers), tuple(sorted(like.items())))
+        if key not in references:
+            files = {n: NAMED_EDITS[e](ORIGINAL[n]) for n, e in like.items()}
+            references[key] = run_batch(batch, make_folder(data_dir, files, parent), answers)
+        return references[key]
+
+    def check(name):
+        files, answers, expected = ROWS[name]
+        run = run_batch(batch, make_folder(data_dir, files(), parent), answers)
+        faults = run.problems()
+        verdict = expected.judge(run, lambda like: reference(answers, like))
+        if verdict:
+            faults.append(verdict)
+        shown = run.stderr.strip().splitlines()[-1:] if run.status else []
+        return name, expected.text(), run.status, shown, faults
+
+    try:
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            results = list(pool.map(check, names))
+    finally:
+        shutil.rmtree(parent, ignore_errors=True)
+    failed = 0
+    for name, expected, status, shown, faults in results:
+        mark = "ok  " if not faults else "FAIL"
+        failed += bool(faults)
+        print(f"{mark} {name:42} status {status:<4} {expected}" + (f"  [{shown[0]}]" if shown else ""))
+        for fault in faults:
+            print("       " + fault.replace("\n", "\n       "))
+    print(f"{len(results) - failed} of {len(results)} rows pass")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

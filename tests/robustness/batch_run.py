@@ -1,0 +1,100 @@
+"""Runs sternkarte-batch in a fresh working folder and judges what it left.
+
+Shared by the bad-input table and the file-system faults."""
+import os
+import random
+import re
+import shutil
+import subprocess
+import tempfile
+from pathlib import Path
+
+DATA_FILES = ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT", "sternkarte.txt")
+SHEET_SIZE = 54 + 2680 * 3 * 2280
+# A sanitizer report ends the process with this status (as ./test sets it).
+SANITIZER_STATUS = 86
+SANITIZER_ENV = {
+    "ASAN_OPTIONS": "halt_on_error=1:detect_leaks=1:exitcode=86",
+    "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1:exitcode=86",
+}
+
+
+def random_bytes(seed, size):
+    return random.Random(seed).randbytes(size)
+
+
+def sheet_problem(path):
+    """What is wrong with a sheet file, or None when it is a whole sheet."""
+    data = path.read_bytes()
+    if len(data) != SHEET_SIZE:
+        return f"{path.name}: {len(data)} bytes, a sheet has {SHEET_SIZE}"
+    header = (data[:2], int.from_bytes(data[2:6], "little"), int.from_bytes(data[18:22], "little"),
+              int.from_bytes(data[22:26], "little"), int.from_bytes(data[28:30], "little"))
+    if header != (b"BM", SHEET_SIZE, 2680, 2280, 24):
+        return f"{path.name}: not a 2680 x 2280 24-bit BMP header"
+    return None
+
+
+class Run:
+    """One run of the batch tool: status, output, the files it left."""
+
+    def __init__(self, folder, status, stdout, stderr):
+        self.folder, self.status, self.stdout, self.stderr = folder, status, stdout, stderr
+        self.listed = [line for line in stdout.splitlines() if line]
+        # A folder in the way of a sheet is no sheet, and no stray either.
+        self.sheets = sorted(p.name for p in folder.iterdir() if p.suffix == ".bmp" and p.is_file())
+        self.strays = sorted(p.name for p in folder.iterdir()
+                             if p.name not in DATA_FILES and p.suffix != ".bmp")
+
+    def sanitizer_report(self):
+        return (self.status == SANITIZER_STATUS or "runtime error:" in self.stderr
+                or "Sanitizer" in self.stderr)
+
+    def problems(self):
+        """Faults that no outcome excuses: a crash, a sanitizer report, a
+        partial or stray file, a listed file that is not there."""
+        found = []
+        if self.status < 0 or self.status >= 128:
+            found.append(f"ended by signal (status {self.status})")
+        if self.sanitizer_report():
+            found.append("sanitizer report:\n" + self.stderr[-3000:])
+        if self.strays:
+            found.append(f"stray files: {self.strays}")
+        for name in self.sheets:
+            if (problem := sheet_problem(self.folder / name)):
+                found.append(problem)
+        for name in self.listed:
+            if name not in self.sheets:
+                found.append(f"listed but not written: {name}")
+        return found
+
+
+def run_batch(batch, folder, answers, timeout=600, preexec=None):
+    stdin = "".join(a + "\n" for a in answers)
+    env = dict(os.environ)
+    for key, value in SANITIZER_ENV.items():
+        env.setdefault(key, value)
+    try:
+        done = subprocess.run([batch], cwd=folder, input=stdin.encode("utf-8", "surrogateescape"),
+                              capture_output=True, timeout=timeout, env=env, preexec_fn=preexec)
+    except subprocess.TimeoutExpired:
+        return Run(folder, -1000, "", f"no end within {timeout} s")
+    return Run(folder, done.returncode, done.stdout.decode("utf-8", "replace"),
+               done.stderr.decode("utf-8", "replace"))
+
+
+def make_folder(data_dir, files=None, parent=None):
+    """A working folder with the data files; `files` replaces some (bytes)
+    or leaves them out (None)."""
+    folder = Path(tempfile.mkdtemp(prefix="sternkarte-robust-", dir=parent))
+    for name in DATA_FILES:
+        if files and name in files:
+            if files[name] is not None:
+                (folder / name).write_bytes(files[name])
+        else:
+            shutil.copy(Path(data_dir) / name, folder / name)
+    return folder
+
+
+def message_matches(run, pattern):
+    return re.search(pattern, run.stderr) is not None

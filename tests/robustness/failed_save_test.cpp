@@ -1,0 +1,108 @@
+// A sheet that cannot be saved ends neither the program nor the set: the
+// error is shown, a key goes on to the next sheet, and nothing is left
+// under the failed sheet's name. (The batch tool stops at the first error,
+// so this runs the program on the headless window as the window program does.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_window_system.h"
+#include "shell/keyboard.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t SheetFileSize = 54 + 2680 * 3 * 2280;
+
+// A user who presses Enter on every proposed answer.
+class EnterOnEverything : public platform::HeadlessWindowSystem {
+public:
+    bool runDialog(const platform::DialogRequest& request, std::string& answer) override {
+        queueAnswer(request.proposed);
+        return HeadlessWindowSystem::runDialog(request, answer);
+    }
+};
+
+class FailedSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_.setThrowOnEnd(true);
+        StartProgram(window_, "sternkarte");
+        window_.setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
+    }
+    void TearDown() override { platform::Install(nullptr); }
+
+    // Ticks (at least once, to take a key pressed) until the program waits
+    // for a key after a sheet.
+    void RunToPrompt() {
+        int ticks = 0;
+        do window_.tick();
+        while (++ticks < 20 && !(Shell.dialogueDone && Shell.waitForKey));
+        ASSERT_TRUE(Shell.waitForKey);
+    }
+    void PressKey() {
+        window_.pressCharacter(' ');
+        Shell.StatusText.clear();
+    }
+
+    testsupport::WorkingFolder folder_;
+    EnterOnEverything window_;
+};
+
+bool IsWholeSheet(const fs::path& path) {
+    return fs::is_regular_file(path) && fs::file_size(path) == SheetFileSize;
+}
+
+// Only the data files, the sheets given and the folder in the way.
+void ExpectOnlyFiles(const fs::path& folder, std::initializer_list<std::string> sheets) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".bmp" && entry.is_regular_file())
+            EXPECT_TRUE(std::find(sheets.begin(), sheets.end(), name) != sheets.end()) << name;
+        else
+            EXPECT_TRUE(entry.is_directory() || name.find(".tmp") == std::string::npos) << name;
+    }
+}
+
+TEST_F(FailedSaveTest, TheSetGoesOnAfterTheBaseSheetFailed) {
+    fs::create_directory("Grundblatt50nB.bmp");
+    RunToPrompt();
+    EXPECT_NE(Shell.StatusText.find("Grundblatt50nB.bmp kann nicht geschrieben werden"), std::string::npos)
+        << Shell.StatusText;
+    EXPECT_TRUE(fs::is_directory("Grundblatt50nB.bmp"));
+    PressKey();
+    RunToPrompt();
+    EXPECT_TRUE(IsWholeSheet("Zeiger50nB.bmp"));
+    PressKey();
+    RunToPrompt();
+    EXPECT_TRUE(IsWholeSheet("Deckblatt50nB.bmp"));
+    EXPECT_TRUE(Shell.StatusText.empty()) << Shell.StatusText;
+    ExpectOnlyFiles(fs::current_path(), {"Zeiger50nB.bmp", "Deckblatt50nB.bmp"});
+}
+
+TEST_F(FailedSaveTest, AFailedPointerLeavesWhatWasInItsWayAndTheCoverFollows) {
+    // What stands under the pointer's name cannot be replaced and must stay.
+    fs::create_directory("Zeiger50nB.bmp");
+    std::ofstream("Zeiger50nB.bmp/earlier") << "earlier pointer";
+    RunToPrompt();
+    EXPECT_TRUE(IsWholeSheet("Grundblatt50nB.bmp"));
+    PressKey();
+    RunToPrompt();
+    EXPECT_NE(Shell.StatusText.find("Zeiger50nB.bmp kann nicht geschrieben werden"), std::string::npos)
+        << Shell.StatusText;
+    PressKey();
+    RunToPrompt();
+    EXPECT_TRUE(IsWholeSheet("Deckblatt50nB.bmp"));
+    std::ifstream earlier("Zeiger50nB.bmp/earlier");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier pointer");
+    ExpectOnlyFiles(fs::current_path(), {"Grundblatt50nB.bmp", "Deckblatt50nB.bmp"});
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Faults of the file system under sternkarte-batch.
+
+Usage: fs_faults.py BATCH DATA_DIR CASE
+
+Cases: readonly_folder, base_sheet_is_a_folder, pointer_sheet_is_a_folder,
+disk_full, file_size_limit. In each the failed save is reported (status 3,
+the German message naming the sheet), no sheet is left damaged or half
+written, and an earlier sheet of the same name stays as it was. Exits 77
+(skipped) when the fault cannot be made here, saying why."""
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from contextlib import contextmanager
+from pathlib import Path
+
+from batch_run import DATA_FILES, make_folder, run_batch
+
+DEFAULTS = [""] * 15
+WITH_LOOP = [""] * 14 + ["j"]
+SKIP = 77
+
+
+class Skip(Exception):
+    pass
+
+
+def can_mount():
+    if os.geteuid() != 0 or shutil.which("mount") is None:
+        return False
+    probe = Path(tempfile.mkdtemp(prefix="sternkarte-mount-probe-"))
+    try:
+        ok = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", str(probe)],
+                            capture_output=True).returncode == 0
+        if ok:
+            subprocess.run(["umount", str(probe)], check=True)
+        return ok
+    finally:
+        probe.rmdir()
+
+
+@contextmanager
+def tmpfs(size):
+    """A small file system of its own, holding a working folder with the data."""
+    if not can_mount():
+        raise Skip("no small file system can be mounted here (needs root and mount)")
+    point = Path(tempfile.mkdtemp(prefix="sternkarte-tmpfs-"))
+    subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", str(point)], check=True)
+    try:
+        yield point
+    finally:
+        subprocess.run(["umount", "-l", str(point)], check=False)
+        point.rmdir()
+
+
+def copy_data(data_dir, folder):
+    for name in DATA_FILES:
+        shutil.copy(Path(data_dir) / name, folder / name)
+
+
+class Checks:
+    def __init__(self):
+        self.faults = []
+
+    def expect(self, condition, text):
+        if not condition:
+            self.faults.append(text)
+
+
+def check_failed_save(run, sheet, checks):
+    """The common judgement of a failed save of `sheet`."""
+    checks.faults += run.problems()
+    checks.expect(run.status == 3, f"status {run.status}, expected 3")
+    checks.expect(f"{sheet} kann nicht geschrieben werden" in run.stderr,
+                  f"no message naming {sheet}: {run.stderr.strip()[-300:]!r}")
+    checks.expect(sheet not in run.listed, f"{sheet} listed as written")
+
+
+def reference_sheet(batch, data_dir, answers, name):
+    folder = make_folder(data_dir)
+    try:
+        run = run_batch(batch, folder, answers)
+        if run.status != 0:
+            raise RuntimeError(f"reference run failed: {run.stderr}")
+        return (folder / name).read_bytes()
+    finally:
+        shutil.rmtree(folder)
+
+
+def readonly_folder(batch, data_dir, checks):
+    """Nothing can be created in the working folder. Root may write into a
+    folder without write permission, so as root the folder is a file
+    system mounted read-only."""
+    if os.geteuid() != 0:
+        folder = make_folder(data_dir)
+        try:
+            folder.chmod(0o555)
+            run = run_batch(batch, folder, DEFAULTS)
+            folder.chmod(0o755)
+            check_failed_save(run, "Grundblatt50nB.bmp", checks)
+            checks.expect(run.sheets == [], f"sheets written: {run.sheets}")
+        finally:
+            folder.chmod(0o755)
+            shutil.rmtree(folder)
+        return
+    with tmpfs("1m") as point:
+        copy_data(data_dir, point)
+        subprocess.run(["mount", "-o", "remount,ro", str(point)], check=True)
+        run = run_batch(batch, point, DEFAULTS)
+        check_failed_save(run, "Grundblatt50nB.bmp", checks)
+        checks.expect(run.sheets == [], f"sheets written: {run.sheets}")
+
+
+def sheet_is_a_folder(batch, data_dir, checks, sheet, before):
+    folder = make_folder(data_dir)
+    try:
+        (folder / sheet).mkdir()
+        (folder / sheet / "inside").write_bytes(b"kept")
+        run = run_batch(batch, folder, DEFAULTS)
+        check_failed_save(run, sheet, checks)
+        checks.expect((folder / sheet / "inside").read_bytes() == b"kept", f"the folder {sheet} was changed")
+        checks.expect(run.sheets == before, f"sheets {run.sheets}, expected {before}")
+    finally:
+        shutil.rmtree(folder)
+
+
+def disk_full(batch, data_dir, checks):
+    """Room for the base sheet and an earlier pointer, not for a new one:
+    the earlier pointer must survive byte for byte."""
+    earlier = reference_sheet(batch, data_dir, WITH_LOOP, "Zeiger50nB.bmp")
+    with tmpfs("40m") as point:
+        copy_data(data_dir, point)
+        (point / "Zeiger50nB.bmp").write_bytes(earlier)
+        run = run_batch(batch, point, DEFAULTS)
+        check_failed_save(run, "Zeiger50nB.bmp", checks)
+        checks.expect("Grundblatt50nB.bmp" in run.listed, "the base sheet was not written")
+        checks.expect((point / "Zeiger50nB.bmp").read_bytes() == earlier, "the earlier pointer was damaged")
+
+
+def limit_file_size():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (10 << 20, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+
+
+def file_size_limit(batch, data_dir, checks):
+    """A file-size limit below one sheet: each write beyond it fails (with
+    SIGXFSZ ignored, as EFBIG), as on a full disk; no root needed. The earlier
+    base sheet must survive byte for byte."""
+    earlier = reference_sheet(batch, data_dir, WITH_LOOP, "Grundblatt50nB.bmp")
+    folder = make_folder(data_dir)
+    try:
+        (folder / "Grundblatt50nB.bmp").write_bytes(earlier)
+        run = run_batch(batch, folder, DEFAULTS, preexec=limit_file_size)
+        check_failed_save(run, "Grundblatt50nB.bmp", checks)
+        checks.expect((folder / "Grundblatt50nB.bmp").read_bytes() == earlier, "the earlier base sheet was damaged")
+    finally:
+        shutil.rmtree(folder)
+
+
+CASES = {
+    "readonly_folder": readonly_folder,
+    "base_sheet_is_a_folder": lambda b, d, c: sheet_is_a_folder(b, d, c, "Grundblatt50nB.bmp", []),
+    "pointer_sheet_is_a_folder": lambda b, d, c: sheet_is_a_folder(b, d, c, "Zeiger50nB.bmp", ["Grundblatt50nB.bmp"]),
+    "disk_full": disk_full,
+    "file_size_limit": file_size_limit,
+}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
+        print(__doc__)
+        return 2
+    batch, data_dir, case = sys.argv[1:]
+    checks = Checks()
+    try:
+        CASES[case](batch, data_dir, checks)
+    except Skip as reason:
+        print(f"skipped: {reason}")
+        return SKIP
+    for fault in checks.faults:
+        print("FAIL: " + fault)
+    print(f"{case}: " + ("ok" if not checks.faults else f"{len(checks.faults)} faults"))
+    return 1 if checks.faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,23 @@
+# Bad inputs and faults of the file system, through the batch tool in fresh
+# working folders; the program going on after a failed save, on the
+# headless window.
+find_package(Python3 COMPONENTS Interpreter)
+if(TARGET sternkarte-batch AND Python3_FOUND)
+  add_test(NAME robustness.bad_inputs
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bad_inputs.py
+            $<TARGET_FILE:sternkarte-batch> ${CMAKE_SOURCE_DIR}/data)
+  set_tests_properties(robustness.bad_inputs PROPERTIES TIMEOUT 600)
+  foreach(case IN ITEMS readonly_folder base_sheet_is_a_folder pointer_sheet_is_a_folder disk_full
+                        file_size_limit)
+    add_test(NAME robustness.fs.${case}
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/fs_faults.py
+              $<TARGET_FILE:sternkarte-batch> ${CMAKE_SOURCE_DIR}/data ${case})
+    set_tests_properties(robustness.fs.${case} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+  endforeach()
+endif()
+
+add_executable(test_robustness ${CMAKE_CURRENT_LIST_DIR}/failed_save_test.cpp)
+target_include_directories(test_robustness PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(test_robustness PRIVATE sternkarte_headless GTest::gtest GTest::gtest_main)
+target_compile_definitions(test_robustness PRIVATE STERNKARTE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+gtest_discover_tests(test_robustness DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -3,12 +3,14 @@
 // the turned base sheet.
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "fonts/stroke_text.h"
 #include "sheet_run.h"
 #include "sheets/horizon_window.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
+#include "stars/star_catalogue.h"
 
 using namespace sheetrun;
 
@@ -129,19 +131,25 @@ TEST_F(CoverSheetTest, TheGridFollowsTheSpacing) {
     }
 }
 
-// Every pixel of the letter drawn alone is black on the cover.
-bool LetterDrawnAt(const Canvas& cover, const SheetPoint& from, const SheetPoint& to, char letter) {
+// Whether every pixel that `draw` puts on a clear sheet, with the cover's
+// pen, has the same colour on the cover.
+bool DrawnAlike(const Canvas& cover, const std::function<void()>& draw, int penWidth = 3) {
     ClearSheet();
-    SetSheetPenWidth(3);
-    DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, Black);
+    SetSheetPenWidth(penWidth);
+    SetDotSize(3);
+    draw();
     const Canvas& alone = *Surfaces.SheetCanvas;
     long pixels = 0;
     for (std::size_t i = 0; i < alone.pixels.size(); ++i)
-        if (alone.pixels[i] == PaletteColor(Black)) {
+        if (alone.pixels[i] != PaletteColor(White)) {
             ++pixels;
-            if (cover.pixels[i] != PaletteColor(Black)) return false;
+            if (cover.pixels[i] != alone.pixels[i]) return false;
         }
-    return pixels > 50;
+    return pixels > 20;
+}
+
+bool LetterDrawnAt(const Canvas& cover, const SheetPoint& from, const SheetPoint& to, char letter) {
+    return DrawnAlike(cover, [&] { DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, Black); });
 }
 
 TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
@@ -205,7 +213,67 @@ TEST_F(CoverSheetTest, AZoneMeridianManyTurnsAwayTurnsTheRingByWhatIsLeftOfAWhol
     }
 }
 
+TEST_F(CoverSheetTest, TheLegendPutsEachStarSymbolBesideTheBoundItStandsFor) {
+    RunSet(With({{3, "4.5"}}));
+    const Canvas cover = saved.at("Deckblatt50nB.bmp");
+    EXPECT_TRUE(DrawnAlike(cover, [] {
+        DrawStrokeText(0, 42, " andere Objekte:", Black);
+        DrawStarSymbol(17 * 32, 22, 0);
+        DrawStrokeText(0, 84, " Sterne:", Black);
+    }));
+    // Each symbol a little brighter than its bound.
+    struct Row { int y; const char* bound; long double symbol; };
+    const Row rows[] = {{126, " 4.50", 4.5L},  {168, " 4.14", 4.05L}, {210, " 3.43", 3.35L},
+                        {252, " 2.71", 2.65L}, {294, " 2.00", 1.95L}, {336, " 1.29", 1.25L},
+                        {378, " 0.57", 0.55L}};
+    for (const Row& r : rows) {
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(0, r.y, std::string(" m<") + r.bound, Black); }))
+            << r.bound;
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStarSymbol(9 * 32, r.y - 20, r.symbol); })) << r.bound;
+    }
+    // The symbols grow down the list.
+    EXPECT_FALSE(DrawnAlike(cover, [] { DrawStarSymbol(9 * 32, 168 - 20, 0.55L); }));
+}
+
+TEST_F(CoverSheetTest, TheLocationLabelNamesTheRoundedLatitudeAndLongitude) {
+    struct Case { std::vector<std::string> answers; std::string cover, label; };
+    const Case cases[] = {
+        {Defaults(), "Deckblatt50nB.bmp", "50\xF8 n.B., 7\xF8 \x94.L."},
+        {With({{2, "-33.9"}, {10, "-70.6"}}), "Deckblatt34sB.bmp", "34\xF8 s.B., 71\xF8 w.L."},
+        {With({{2, "5"}, {10, "0"}}), "Deckblatt 5nB.bmp", " 5\xF8 n.B., 0\xF8 w.L."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RunSet(c.answers);
+        const Canvas cover = saved.at(c.cover);
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(32, 2279 - 80, c.label, Black); }, 2))
+            << c.label;
+        TearDown();
+    }
+}
+
 using SetChartTest = SheetRunTest;
+
+TEST_F(SetChartTest, TheCaptionRepeatsTheAnswersAndGivesTheLocalMeanTimeUnreduced) {
+    struct Case { bool zoneTime; std::string time; long double hours; std::string caption; };
+    const Case cases[] = {
+        {true, "12.00", 12.0L, "21. M\x84rz, 12.00 Uhr MEZ = 11.29 Uhr MOZ"},
+        {true, "0.10", 0.10L, "21. M\x84rz, 0.10 Uhr MEZ = -0.21 Uhr MOZ"},
+        {true, "12.75", 12.75L, "21. M\x84rz, 12.75 Uhr MEZ = 12.44 Uhr MOZ"},
+        {false, "12.00", 12.0L, "21. M\x84rz,  12.00 Uhr MOZ"},
+    };
+    InitSkyConstants();
+    for (const Case& c : cases) {
+        Chart.useZoneTime = c.zoneTime;
+        Chart.longitude = c.zoneTime ? 7.36L : 0;
+        Chart.zoneMeridian = c.zoneTime ? 15 : 0;
+        Chart.setMonth = 3;
+        Chart.setTime = c.hours;
+        Answers.day = "21";
+        Answers.time = c.time;
+        EXPECT_EQ(SetChartCaption(), c.caption) << c.time;
+    }
+}
 
 TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
     struct Case { std::vector<std::string> answers; std::int32_t rotation; std::string caption; bool location; };

@@ -32,7 +32,7 @@ inline Bytes Commands(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-struct FontSpec {
+struct FontLayout {
     int firstChar = 32;
     int charCount = 224;
     int capHeight = 64;
@@ -42,21 +42,21 @@ struct FontSpec {
 
 // A file in the stroke font format; a code without a glyph points at a
 // lone end mark.
-inline Bytes BuildChr(const FontSpec& spec) {
+inline Bytes BuildChr(const FontLayout& layout) {
     Bytes file(128, 0);
     const std::string text = "PK\b\bBGI test font\r\n\x1A";
     std::copy(text.begin(), text.end(), file.begin());
-    const int n = spec.charCount;
+    const int n = layout.charCount;
     const int strokeOffset = 16 + 3 * n;  // from 128: header rest, offsets, widths
     const Bytes header{'+', std::uint8_t(n & 0xFF), std::uint8_t(n >> 8), 0,
-                       std::uint8_t(spec.firstChar), std::uint8_t(strokeOffset & 0xFF),
-                       std::uint8_t(strokeOffset >> 8), 0, std::uint8_t(spec.capHeight), 0,
-                       std::uint8_t(spec.descender & 0xFF), 0, 0, 0, 0, 0};
+                       std::uint8_t(layout.firstChar), std::uint8_t(strokeOffset & 0xFF),
+                       std::uint8_t(strokeOffset >> 8), 0, std::uint8_t(layout.capHeight), 0,
+                       std::uint8_t(layout.descender & 0xFF), 0, 0, 0, 0, 0};
     file.insert(file.end(), header.begin(), header.end());
     Bytes strokes = EndMark;
     std::vector<int> offsets(n, 0);
-    for (const auto& [code, commands] : spec.glyphs) {
-        offsets[code - spec.firstChar] = static_cast<int>(strokes.size());
+    for (const auto& [code, commands] : layout.glyphs) {
+        offsets[code - layout.firstChar] = static_cast<int>(strokes.size());
         strokes.insert(strokes.end(), commands.begin(), commands.end());
     }
     for (int offset : offsets) {
@@ -100,14 +100,14 @@ inline void RecordStrokes() {
     recorded.clear();
 }
 
-// A font of the spec loaded from a fresh working folder at the sheets'
+// A font of such a layout loaded from a fresh working folder at the sheets'
 // scale 4, its strokes recorded.
 class StrokeFontTest : public ::testing::Test {
 protected:
     void SetUp() override { RecordStrokes(); }
     void TearDown() override { FreeFont(); }
 
-    void Load(const FontSpec& spec) { LoadBytes(BuildChr(spec)); }
+    void Load(const FontLayout& layout) { LoadBytes(BuildChr(layout)); }
     void LoadBytes(const Bytes& bytes) {
         WriteFile("probe.chr", bytes);
         std::int32_t width = 0, height = 0;

@@ -56,7 +56,7 @@ TEST_F(StrokeFontTest, TurnedPointsRoundEachProductByItself) {
 }
 
 // One pixel a unit: cap height 32 above a descender of 8, scale 4.
-FontSpec UnitFont(std::map<int, Bytes> glyphs, int charCount = 224) {
+FontLayout UnitFont(std::map<int, Bytes> glyphs, int charCount = 224) {
     return {.charCount = charCount, .capHeight = 32, .descender = -8, .glyphs = std::move(glyphs)};
 }
 

@@ -235,6 +235,30 @@ TEST_F(CoverSheetTest, TheLegendPutsEachStarSymbolBesideTheBoundItStandsFor) {
     EXPECT_FALSE(DrawnAlike(cover, [] { DrawStarSymbol(9 * 32, 168 - 20, 0.55L); }));
 }
 
+TEST_F(CoverSheetTest, TheHourLabelsRunCounterClockwiseInTheNorthAndClockwiseInTheSouth) {
+    // The zone offset of the defaults is 8 degrees, with the hemisphere's sign.
+    struct Case { std::string latitude, cover; int noon, evening, midnight, morning; };
+    const Case cases[] = {
+        {"50.24", "Deckblatt50nB.bmp", 8, 278, 188, 98},
+        {"-33.9", "Deckblatt34sB.bmp", -8, 82, 172, 262},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RunSet(With({{2, c.latitude}}));
+        const Canvas cover = saved.at(c.cover);
+        // The text along the circle takes the sheet angle with its sign turned.
+        const auto label = [&](const char* text, int angle) {
+            return DrawnAlike(cover, [&] { DrawStrokeTextOnCircle(1340, 1140, 1007, -angle, 2, text, Blue, false); });
+        };
+        EXPECT_TRUE(label("12", c.noon)) << c.latitude;
+        EXPECT_TRUE(label("18", c.evening)) << c.latitude;
+        EXPECT_TRUE(label("24", c.midnight)) << c.latitude;
+        EXPECT_TRUE(label("06", c.morning)) << c.latitude;
+        EXPECT_FALSE(label("06", c.evening)) << c.latitude;
+        TearDown();
+    }
+}
+
 TEST_F(CoverSheetTest, TheLocationLabelNamesTheRoundedLatitudeAndLongitude) {
     struct Case { std::vector<std::string> answers; std::string cover, label; };
     const Case cases[] = {

@@ -259,6 +259,37 @@ TEST_F(CoverSheetTest, TheHourLabelsRunCounterClockwiseInTheNorthAndClockwiseInT
     }
 }
 
+TEST_F(CoverSheetTest, TwilightIsDrawnOnTheDiscOnlyOnTheEquatorsSideOfDeclination25) {
+    for (const char* latitude : {"50.24", "-33.9"}) {
+        SetUp();
+        // No coordinate lines: the question of their spacing is not asked.
+        std::vector<std::string> answers = With({{2, latitude}, {12, "n"}});
+        answers.pop_back();
+        RunSet(answers);
+        const Canvas cover = saved.at(Chart.latitude > 0 ? "Deckblatt50nB.bmp" : "Deckblatt34sB.bmp");
+        const long double phi = Chart.latitude * Rad;
+        const int s = Chart.hemisphere;
+        int drawn = 0, cut = 0;  // points on the disc drawn, and left out
+        for (const long double h : {-18.0L, -6.0L})
+            for (long double a = 2.5L; a < 360; a += 5) {
+                const long double dec = std::asin(std::sin(h * Rad) * std::sin(phi) -
+                                                  std::cos(a * Rad) * std::cos(h * Rad) * std::cos(phi)) / Rad;
+                const long double edge = Chart.latitude - s * 90;
+                // Clear of the disc's edge and of the arc's ends.
+                if (std::fabs(dec - edge) < 2 || std::fabs(dec + s * 25) < 2) continue;
+                const bool onDisc = s * dec > s * edge;
+                const bool expected = onDisc && s * dec > -25;
+                drawn += expected;
+                cut += onDisc && !expected;
+                EXPECT_EQ(ColourNear(cover, HorizonPoint(a, h).point, PaletteColor(Black)), expected)
+                    << latitude << " altitude " << h << " azimuth " << a << " declination " << dec;
+            }
+        EXPECT_GT(drawn, 20) << latitude;
+        EXPECT_GT(cut, 3) << latitude;
+        TearDown();
+    }
+}
+
 TEST_F(CoverSheetTest, TheLocationLabelNamesTheRoundedLatitudeAndLongitude) {
     struct Case { std::vector<std::string> answers; std::string cover, label; };
     const Case cases[] = {

@@ -1,5 +1,7 @@
 #include "dialogue/chart_settings.h"
 
+#include <cmath>
+
 #include "shell/rounding.h"
 
 ChartSettings Chart;
@@ -22,5 +24,8 @@ std::int32_t ChartRotation(const ChartSettings& chart) {
     const long double zoneDifference = static_cast<long double>(chart.hemisphere) * chart.zoneOffset;
     const long double hourTerm = (HoursFromHhMm(chart.setTime) - 12) - zoneDifference / 15;
     const long double dayTerm = (chart.setDayNumber - chart.referenceDayNumber) * 360 / 365;
-    return Round(hourTerm * 15 + dayTerm);
+    // Whole turns change nothing on the disc; dropping them keeps the angles
+    // that the sheets add to it far inside the integer range, whatever time
+    // was typed.
+    return Round(std::fmod(hourTerm * 15 + dayTerm, 360.0L));
 }

@@ -46,6 +46,7 @@ TEST(ChartRotationTest, DegreesFromTheReferenceMoment) {
         {1, 7.36L, 15, 21, 3, 12.00L, -8},
         {-1, 7.36L, 15, 21, 3, 12.00L, -8},  // the disc ignores the hour ring's sign
         {-1, 0, 0, 21, 3, 12.00L, 0},
+        {1, 0, 0, 24, 12, 20.00L, 35},  // 394.5 degrees: the whole turn is dropped
     };
     for (const RotationCase& c : cases)
         EXPECT_EQ(ChartRotation(SetChart(c.hemisphere, c.longitude, c.zoneMeridian, c.day, c.month,
@@ -53,6 +54,14 @@ TEST(ChartRotationTest, DegreesFromTheReferenceMoment) {
                   c.rotation)
             << c.hemisphere << " " << static_cast<double>(c.longitude) << " " << c.day << "."
             << c.month << " " << static_cast<double>(c.time);
+}
+
+TEST(ChartRotationTest, StaysWithinOneTurnForAnyTime) {
+    for (const long double time : {1e30L, -1e30L, 99.99L, -5.0L}) {
+        const int rotation = ChartRotation(SetChart(1, 7.36L, 15, 21, 3, time));
+        EXPECT_GT(rotation, -360) << static_cast<double>(time);
+        EXPECT_LT(rotation, 360) << static_cast<double>(time);
+    }
 }
 
 // Greenwich mean sidereal time in degrees (the IAU 1982 expression, linear

@@ -7,10 +7,10 @@
 // whitens each row from the outline to its mirror image (when `paint`).
 void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint);
 
-// Whitens, row by row, every pixel of the disc above the horizon line that
-// the trace leaves out: near the equator the horizon sweeps round the
-// celestial pole between two trace points and the trace misses the rows
-// below them.
+// Whitens, row by row, every pixel of the disc above the horizon line. Where
+// the trace finds the whole window this adds nothing; near the equator the
+// horizon sweeps round the celestial pole between two trace points and the
+// trace misses the rows below them.
 void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r);
 
 // Whether the disc pixel (x, y) shows sky above the horizon line.

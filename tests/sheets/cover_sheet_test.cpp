@@ -1,6 +1,7 @@
 // The cover sheet: the window cut along the horizon at every latitude, the
 // grid of each spacing, the cardinal letters; and the set chart drawn over
 // the turned base sheet.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,17 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(LightGray));
     Window();
     EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(White));
+}
+
+TEST_F(HorizonWindowTest, RowsOfTheTraceOffTheMarkerTableArePassedOver) {
+    Answer(Defaults());
+    // A disc centred far above or below the sheet sends the trace to rows
+    // before the first marker and beyond the last.
+    for (const std::int32_t cy : {-500, 2700}) {
+        Sky.DiscCenter = {1340, cy};
+        TraceHorizonWindow(1340, cy, 971, false);
+        EXPECT_GT(std::count(Cover.FilledRows.begin(), Cover.FilledRows.end(), true), 20) << cy;
+    }
 }
 
 using CoverSheetTest = SheetRunTest;

@@ -2,6 +2,7 @@
 // constellation figures of our data drawn between the stars read, in both
 // hemispheres.
 #include <cstdint>
+#include <utility>
 
 #include "dialogue/chart_settings.h"
 #include "fuzz_support.h"
@@ -15,15 +16,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::CopyDataFile("STERNB.LIN");
     Chart.colored = true;
     Chart.drawConstellationLines = true;
-    Chart.limitingMagnitude = 5;
     ComputeDiscLayout();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteFile("STERNE.DAT", data, size);
-    for (const long double latitude : {50.24L, -89.9L}) {
+    // The second pass with a low limit: a bright star fills the sheet, and
+    // one such pass is enough.
+    for (const auto& [latitude, limit] : {std::pair{50.24L, 5.0L}, std::pair{-89.9L, -10.0L}}) {
         Chart.latitude = latitude;
+        Chart.limitingMagnitude = limit;
         Chart.hemisphere = latitude < 0 ? -1 : 1;
         Chart.chartRotation = size % 360;
         ApplyLatitude();

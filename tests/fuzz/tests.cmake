@@ -7,7 +7,8 @@ if(STERNKARTE_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 if(STERNKARTE_FUZZ)
   # Coverage of the program's code, not only of the targets'.
-  target_compile_options(sternkarte_core PRIVATE -fsanitize=fuzzer-no-link)
+  target_compile_options(sternkarte_core PRIVATE -fsanitize=fuzzer-no-link
+    -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt)
   target_compile_options(sternkarte_headless PRIVATE -fsanitize=fuzzer-no-link)
 endif()
 

@@ -94,7 +94,7 @@ def reference_sheet(batch, data_dir, answers, name):
 def readonly_folder(batch, data_dir, checks):
     """Nothing can be created in the working folder. Root may write into a
     folder without write permission, so as root the folder is a file
-    system mounted read-only."""
+    system mounted read-only, or else the tool runs as nobody."""
     if os.geteuid() != 0:
         folder = make_folder(data_dir)
         try:
@@ -107,12 +107,29 @@ def readonly_folder(batch, data_dir, checks):
             folder.chmod(0o755)
             shutil.rmtree(folder)
         return
-    with tmpfs("1m") as point:
-        copy_data(data_dir, point)
-        subprocess.run(["mount", "-o", "remount,ro", str(point)], check=True)
-        run = run_batch(batch, point, DEFAULTS)
+    if can_mount():
+        with tmpfs("1m") as point:
+            copy_data(data_dir, point)
+            subprocess.run(["mount", "-o", "remount,ro", str(point)], check=True)
+            run = run_batch(batch, point, DEFAULTS)
+            check_failed_save(run, "Grundblatt50nB.bmp", checks)
+            checks.expect(run.sheets == [], f"sheets written: {run.sheets}")
+        return
+    # No mount here: the tool runs as nobody in a folder only root may write.
+    folder = make_folder(data_dir)
+    try:
+        folder.chmod(0o755)
+        run = run_batch(batch, folder, DEFAULTS, preexec=become_nobody)
         check_failed_save(run, "Grundblatt50nB.bmp", checks)
         checks.expect(run.sheets == [], f"sheets written: {run.sheets}")
+    finally:
+        shutil.rmtree(folder)
+
+
+def become_nobody():
+    os.setgroups([])
+    os.setgid(65534)
+    os.setuid(65534)
 
 
 def sheet_is_a_folder(batch, data_dir, checks, sheet, before):

@@ -49,12 +49,12 @@ void DrawHourRing(const CoverLayout& c) {
 // A circle of equal altitude, traced from azimuth 0.5 round to 360.5; the
 // extra test leaves out what must not be drawn besides the points off the disc.
 void DrawAltitudeCircle(long double altitude, bool (*alsoDrawn)(long double dec)) {
-    const auto pointAt = [&](std::int32_t j) {
-        SkyPoint p = HorizonPoint(j + 0.5L, altitude);
+    const auto pointAt = [&](long double azimuth) {
+        SkyPoint p = HorizonPoint(azimuth, altitude);
         p.visible = p.visible && alsoDrawn(p.dec);
         return p;
     };
-    DrawSkyCurve(HorizonPoint(0.5L, altitude).point, 0, 360, pointAt, Cover.CoverLineColour);
+    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, Cover.CoverLineColour);
 }
 
 bool AnyDeclination(long double) { return true; }

@@ -30,6 +30,54 @@ void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last
     }
 }
 
+namespace {
+
+// Steps up to this length are drawn as they are; at most latitudes every
+// step of a circle of altitude is shorter, so nothing is split there.
+constexpr long double LongStep = 48;
+// Splitting stops after this many halvings of a step.
+constexpr int MaxSplits = 12;
+// Steps are split a little before their middle: the samples of the curves
+// lie half-way between whole degrees of azimuth, and the middle of a step
+// would then be a whole degree, where the conversion from the horizon is
+// undefined for the point on the meridian beyond the pole.
+constexpr long double SplitAt = 0.4999L;
+
+long double SheetDistance(const SheetPoint& a, const SheetPoint& b) {
+    return std::hypot(static_cast<long double>(a.x) - b.x, static_cast<long double>(a.y) - b.y);
+}
+
+void DrawStep(long double fromT, const SkyPoint& from, long double toT, const SkyPoint& to,
+              const std::function<SkyPoint(long double)>& pointAt, std::int32_t color, int splits) {
+    if (splits < MaxSplits && (from.visible || to.visible) &&
+        SheetDistance(from.point, to.point) > LongStep) {
+        const long double midT = fromT + (toT - fromT) * SplitAt;
+        const SkyPoint mid = pointAt(midT);
+        DrawStep(fromT, from, midT, mid, pointAt, color, splits + 1);
+        DrawStep(midT, mid, toT, to, pointAt, color, splits + 1);
+        return;
+    }
+    if (to.visible)
+        SheetLineTo(to.point.x, to.point.y, color);
+    else
+        SheetMoveTo(to.point.x, to.point.y);
+}
+
+}  // namespace
+
+void DrawRefinedSkyCurve(long double first, long double last,
+                         const std::function<SkyPoint(long double)>& pointAt, std::int32_t color) {
+    SkyPoint previous = pointAt(first);
+    SheetMoveTo(previous.point.x, previous.point.y);
+    long double previousT = first;
+    for (long double t = first; t <= last; ++t) {
+        const SkyPoint p = pointAt(t);
+        DrawStep(previousT, previous, t, p, pointAt, color, 0);
+        previous = p;
+        previousT = t;
+    }
+}
+
 void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t color) {
     const auto pointAt = [&](std::int32_t i) {
         return SkyPoint{ProjectToDisc(rotation + 5 * i, dec), dec, true};

@@ -24,6 +24,15 @@ SkyPoint HorizonPoint(long double azimuth, long double altitude);
 void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last,
                   const std::function<SkyPoint(std::int32_t)>& pointAt, std::int32_t color);
 
+// As DrawSkyCurve over t = first .. last in steps of 1, for curves whose
+// sampled points can lie far apart on the sheet: near the celestial pole a
+// circle of altitude sweeps round the disc between two whole steps. A step
+// longer than a few pixels' worth of curve is split until its pieces are
+// short, so the curve is drawn where it runs instead of as a chord across
+// the disc; where every step is short the result is DrawSkyCurve's.
+void DrawRefinedSkyCurve(long double first, long double last,
+                         const std::function<SkyPoint(long double)>& pointAt, std::int32_t color);
+
 // The circle of declination `dec` as 72 segments from right ascension
 // `rotation` on, without a disc test.
 void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t color);

@@ -102,6 +102,29 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(White));
 }
 
+// Near the equator the horizon passes close to the celestial pole, where one
+// degree of azimuth sweeps far round the disc; drawn from whole-degree
+// samples alone the outline cut chords across the window there.
+TEST_F(HorizonWindowTest, TheOutlineRunsAlongTheHorizonLineAlsoNearTheEquator) {
+    Answer(Defaults());
+    for (const long double latitude : {1.0L, 0.1L, -1.0L, 50.24L}) {
+        SetLatitude(latitude);
+        ClearSheet();
+        SetSheetPenWidth(2);
+        DrawRefinedSkyCurve(0.5L, 360.5L, [](long double a) { return HorizonPoint(a, -0.5L); }, Black);
+        long drawn = 0, astray = 0;
+        for (int y = 1140 - 960; y < 1140 + 960; ++y)
+            for (int x = 1340 - 960; x < 1340 + 960; ++x) {
+                if (std::hypot(x - 1340, y - 1140) > 960 || Pixel(*Surfaces.SheetCanvas, x, y) != PaletteColor(Black))
+                    continue;
+                ++drawn;
+                astray += std::fabs(AltitudeAt(x, y, latitude) + 0.5L) > 1;
+            }
+        EXPECT_GT(drawn, 2000) << latitude;
+        EXPECT_EQ(astray, 0) << latitude << " of " << drawn;
+    }
+}
+
 TEST_F(HorizonWindowTest, RowsOfTheTraceOffTheMarkerTableArePassedOver) {
     Answer(Defaults());
     // A disc centred far above or below the sheet sends the trace to rows

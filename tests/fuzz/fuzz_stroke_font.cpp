@@ -28,14 +28,17 @@ std::string EveryCode() {
 }
 
 const std::string AllCharacters = EveryCode();
+const std::string CircleLabel = "M\x84rz 0123 \x8E\x94\x81\xF8 \x01\x7F\xFF";
 // The angles the sheets use, and some they do not.
 constexpr std::int32_t Angles[] = {0, 1, 45, 90, 135, 180, 270, 359, 360, -90, 3645};
 
 void DrawEverything() {
     DrawStrokeText(100, 200, AllCharacters, 14);
     for (const std::int32_t angle : Angles) DrawStrokeTextAngle(1340, 1140, angle, AllCharacters, 14);
-    DrawStrokeTextOnCircle(1340, 1140, 1000, 90, 3, AllCharacters, 14, false);
-    DrawStrokeTextOnCircle(1340, 1140, 900, 270, -2, AllCharacters, 14, true);
+    // Along a circle every character is turned on its own, which costs a
+    // transform each: labels as short as the sheets' do.
+    DrawStrokeTextOnCircle(1340, 1140, 1000, 90, 3, CircleLabel, 14, false);
+    DrawStrokeTextOnCircle(1340, 1140, 900, 270, -2, CircleLabel, 14, true);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ def run_batch(batch, folder, answers, timeout=600, preexec=None):
     for key, value in SANITIZER_ENV.items():
         env.setdefault(key, value)
     try:
-        done = subprocess.run([batch], cwd=folder, input=stdin.encode("utf-8", "surrogateescape"),
+        done = subprocess.run([os.path.abspath(batch)], cwd=folder, input=stdin.encode("utf-8", "surrogateescape"),
                               capture_output=True, timeout=timeout, env=env, preexec_fn=preexec)
     except subprocess.TimeoutExpired:
         return Run(folder, -1000, "", f"no end within {timeout} s")

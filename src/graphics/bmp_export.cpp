@@ -6,6 +6,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "graphics/surfaces.h"
 #include "shell/errors.h"
 
@@ -54,12 +58,11 @@ void PutHeaders(std::uint8_t* p, int width, int height) {
     Put32(info + 28, PixelsPerMetre);
 }
 
-// One row blue-green-red, padded with zeros to four bytes. Four pixels at a
-// time become three words: the byte swap turns 0x00BBGGRR into B, G, R order.
-void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
-    std::uint8_t* const row = q;
+// Blue, green, red of the pixels from x on, three bytes each; returns where
+// it stopped. Four pixels at a time become three words: the byte swap turns
+// 0x00BBGGRR into B, G, R order.
+int PutPixelsPlain(std::uint8_t* q, const std::uint32_t* src, int x, int width) {
     const auto bgr = [](std::uint32_t c) { return __builtin_bswap32(c) >> 8; };
-    int x = 0;
     for (; x + 4 <= width; x += 4, q += 12) {
         const std::uint32_t t0 = bgr(src[x]), t1 = bgr(src[x + 1]);
         const std::uint32_t t2 = bgr(src[x + 2]), t3 = bgr(src[x + 3]);
@@ -72,7 +75,37 @@ void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
         q[1] = static_cast<std::uint8_t>(c >> 8);
         q[2] = static_cast<std::uint8_t>(c);
     }
-    std::memset(q, 0, RowBytes(width) - static_cast<std::size_t>(q - row));
+    return x;
+}
+
+#if defined(__x86_64__)
+// One shuffle turns four pixels into their twelve bytes. Each store writes
+// sixteen bytes; the four beyond are the next pixels' and are written again
+// by the next step, so the loop stops while two pixels are left to the plain
+// loop and never writes past the row.
+__attribute__((target("ssse3"))) int PutPixelsShuffled(std::uint8_t* q, const std::uint32_t* src,
+                                                       int width) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 6 <= width; x += 4, q += 12) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm_shuffle_epi8(pixels, order));
+    }
+    return x;
+}
+
+const bool HasShuffle = __builtin_cpu_supports("ssse3");
+#endif
+
+// One row blue-green-red, padded with zeros to four bytes.
+void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
+    int x = 0;
+#if defined(__x86_64__)
+    if (HasShuffle) x = PutPixelsShuffled(q, src, width);
+#endif
+    x = PutPixelsPlain(q + 3 * static_cast<std::size_t>(x), src, x, width);
+    const std::size_t written = 3 * static_cast<std::size_t>(width);
+    std::memset(q + written, 0, RowBytes(width) - written);
 }
 
 // 0 when every byte was written, else the error.

@@ -95,7 +95,9 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
                                                : rho * (latitude + 180) / Sky.DiscRadius - 90;
     // At sidereal time 0 the hour angle is the sheet angle up to its sign.
     const long double cosHourAngle = rho == 0 ? 1 : dy / rho;
-    const long double d = dec * Sky.DegToRad;
+    // The cut asks this for a quarter of a million pixels; double precision
+    // tells a pixel's side of the line as well and is several times faster.
+    const double d = static_cast<double>(dec * Sky.DegToRad);
     const long double sinAltitude =
         Sky.SinLatitude * std::sin(d) + Sky.CosLatitude * std::cos(d) * cosHourAngle;
     return sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad);

@@ -5,6 +5,7 @@
 #include "dialogue/number_text.h"
 #include "graphics/canvas.h"
 #include "graphics/primitives.h"
+#include "graphics/surfaces.h"
 #include "shell/program.h"
 
 namespace {
@@ -48,6 +49,9 @@ void InputString(const std::string& prompt, std::string& answer) {
     request.proposed = answer;
     request.layout = ComputeDialogLayout(PromptWidth(prompt), static_cast<int>(answer.size()));
     std::string typed = answer;
+    // What the questions wrote so far (the headings, a bell) is seen while
+    // the dialog waits.
+    ShowCurrentImage();
     if (!platform::Current().runDialog(request, typed)) EscBtnClick();
     answer = typed;
 }

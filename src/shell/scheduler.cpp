@@ -15,10 +15,6 @@ namespace {
 constexpr std::uint8_t EscKey = 27;
 constexpr std::uint8_t InvertWaitKey = 'e';
 constexpr std::uint8_t PauseKey = 'p';
-// A repaint draws the whole window, far too costly for every 1 ms tick; idle
-// ticks refresh it now and then, often enough to show what the question
-// sequence writes between its questions while the dialog is open.
-constexpr std::int32_t IdleRefreshTicks = 100;
 
 void RunHook(void (*hook)()) {
     if (hook != nullptr) hook();
@@ -111,12 +107,12 @@ void OnTimer() {
     platform::WindowSystem& system = platform::Current();
     const std::string caption = CaptionText();
     if (system.caption() != caption) system.setCaption(caption);
+    // A repaint draws the whole window, far too costly for every 1 ms tick:
+    // only a step that drew is shown (the questions show what was written
+    // before each of them themselves).
     Shell.stepDrew = false;
     RunHook(Shell.StepHook);
-    if (Shell.stepDrew || ++Shell.idleTicks >= IdleRefreshTicks) {
-        Shell.idleTicks = 0;
-        ShowCurrentImage();
-    }
+    if (Shell.stepDrew) ShowCurrentImage();
 }
 
 void RunStep() {

@@ -22,7 +22,6 @@ struct ShellState {
     // Told every error a step reported (the batch tool fails on it).
     void (*StepErrorHook)(const std::string& message) = nullptr;
     bool stepDrew = false;    // the step of this tick changed the picture
-    std::int32_t idleTicks = 0;  // ticks since the window was last repainted
     bool introShown = false;
     bool setupDone = false;
     bool dialogueDone = false;

@@ -49,6 +49,9 @@ TEST_F(InputCallsTest, RealAcceptsADecimalCommaAndKeepsTheText) {
     EXPECT_EQ(value, 7.36L);
     EXPECT_EQ(text, "7,36");
     EXPECT_EQ(Proposed(), (std::vector<std::string>{"4.5", "1,234.5", "12 ", ""}));
+    // Each question is shown over a fresh picture, so the bell of a wrong
+    // answer is seen.
+    EXPECT_EQ(window_.repaints(), 4);
 }
 
 TEST_F(InputCallsTest, IntegerAsksUntilTheTextIsAnInteger) {

@@ -162,17 +162,17 @@ TEST_F(SchedulerTest, TheCaptionIsWrittenOnlyWhenItChanges) {
     EXPECT_EQ(window->captionWrites(), expected);
 }
 
-TEST_F(SchedulerTest, TheWindowIsRepaintedAfterDrawingAndNowAndThenWhenIdle) {
+TEST_F(SchedulerTest, TheWindowIsRepaintedAfterDrawingOnly) {
     Play(".");
     EXPECT_EQ(window->repaints(), 1) << "the questions and the base sheet";
-    Play("..........");
+    Play(std::string(250, '.'));
     EXPECT_EQ(window->repaints(), 1) << "idle ticks";
     Play("x.");
     EXPECT_EQ(window->repaints(), 2) << "the pointer sheet";
     Play("~.");
     EXPECT_EQ(window->repaints(), 3) << "new questions and the base sheet";
     Play(std::string(250, '.'));
-    EXPECT_EQ(window->repaints(), 5) << "idle refreshes";
+    EXPECT_EQ(window->repaints(), 3) << "idle ticks";
 }
 
 TEST_F(SchedulerTest, AFailedSheetIsReportedAndNotTriedAgain) {

@@ -29,6 +29,16 @@ std::string ReadItem(std::istream& text) {
     return item;
 }
 
+// The item as the message shows it: a line of the file may hold anything,
+// so control characters become "?" and a long item is cut short.
+std::string Shown(const std::string& item) {
+    constexpr std::size_t Longest = 20;
+    std::string shown = item.substr(0, Longest);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return item.size() > Longest ? shown + "..." : shown;
+}
+
 void SkipRestOfLine(std::istream& text) {
     for (int c = text.get(); c != std::char_traits<char>::eof() && c != '\n'; c = text.get()) {}
 }
@@ -42,7 +52,7 @@ EquationOfTimeTable ReadEquationOfTimeTable(std::istream& text, const std::strin
         const std::string item = ReadItem(text);
         if (ParseReal(item, table[static_cast<std::size_t>(day)]) != 0)
             throw StepError("Fehler in " + fileName + ", Zeile " + std::to_string(line) +
-                            ": \"" + item + "\" ist keine Zahl");
+                            ": \"" + Shown(item) + "\" ist keine Zahl");
         SkipRestOfLine(text);
     }
     // A failed read looks like an early end; the days after it are not zero.

@@ -47,6 +47,16 @@ TEST(EquationOfTimeTableTest, AnItemThatIsNoNumberIsAnErrorNamingFileAndLine) {
     }
 }
 
+TEST(EquationOfTimeTableTest, TheMessageShowsABadItemTamedAndShort) {
+    try {
+        Read("1.0\n\x1B[2J" + std::string(300, 'x') + "\n");
+        ADD_FAILURE() << "no error";
+    } catch (const StepError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Fehler in ZEITGL.DAT, Zeile 2: \"?[2J" + std::string(16, 'x') + "...\" ist keine Zahl");
+    }
+}
+
 // Gives the text, then fails as a disc with a bad sector does.
 struct FailingBuffer : std::streambuf {
     explicit FailingBuffer(std::string text) : text_(std::move(text)) {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The installed data folder of this build, with a trailing separator.
+// The installed data folder, with a trailing separator: share/sternkarte
+// beside the program's bin/ folder, else the one the build was made for.
 std::string InstalledDataFolder();
 
 struct DataFileState {

@@ -50,6 +50,15 @@ sheet_not_writable)
     grep -q "Grundblatt50nB.bmp kann nicht geschrieben werden" err.txt || fail "no message naming the sheet"
     [[ ! -s out.txt ]] || fail "a sheet was listed"
     ;;
+installed_anywhere)
+    # Installed under a prefix of its own, run from a folder without data.
+    prefix=$(mktemp -d "${TMPDIR:-/tmp}/sternkarte-prefix-XXXXXX")
+    trap 'rm -rf "$work" "$prefix"' EXIT
+    cmake --install "$(dirname "$batch")" --prefix "$prefix" > /dev/null || fail "install failed"
+    rm -f ./*.CHR ./*.DAT ./*.LIN ./*.txt ./*.md
+    empty_lines 15 | "$prefix/bin/sternkarte-batch" > out.txt 2> err.txt || fail "status $?"
+    expect_sheets Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp
+    ;;
 answers_run_out)
     empty_lines 5 | "$batch" > out.txt 2> err.txt
     status=$?

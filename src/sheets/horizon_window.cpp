@@ -126,11 +126,11 @@ void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r) {
 
 void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t color,
                        std::int32_t level) {
-    const bool cut = !Chart.drawSetChart;
-    if (cut) SheetDisc(cx, cy, r, color, level);
     Cover.CoverLineColour = Chart.drawSetChart ? LightGray : Black;
-    TraceHorizonWindow(cx, cy, r, cut);
-    if (!cut) return;
+    // A set chart has no grey disc: its lines go over the turned base sheet.
+    if (Chart.drawSetChart) return;
+    SheetDisc(cx, cy, r, color, level);
+    TraceHorizonWindow(cx, cy, r, true);
     const std::int32_t penWidth = Surfaces.grGrafikBMP.pen.width;
     SetSheetPenWidth(1);
     CutHorizonWindow(cx, cy, r);

@@ -17,7 +17,6 @@ std::string ExecutablePath() {
 
 int main() {
     platform::FltkWindowSystem system;
-    platform::Install(&system);
     StartProgram(system, ExecutablePath());
     return RunProgram(system);
 }

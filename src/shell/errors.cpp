@@ -1,13 +1,13 @@
 #include "shell/errors.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/text_encoding.h"
 #include "platform/window_system.h"
+#include "shell/program.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -23,8 +23,7 @@ void HaltMissingFile(const std::string& fileName) {
     const std::string message = "Datei nicht gefunden: " + fileName;
     PrintError(message);
     platform::Current().showFatalMessage(message);
-    platform::Current().endProcess(1);
-    std::abort();  // not reached: the compiler cannot see through the virtual call
+    EndProgram(1);
 }
 
 void ReportStepError(const std::string& message) {

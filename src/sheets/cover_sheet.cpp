@@ -29,6 +29,9 @@ CoverLayout CurrentLayout() {
             Chart.hemisphere,           Chart.colored ? Blue : Black};
 }
 
+// The window's lines; on a set chart they go light over the stars.
+std::int32_t LineColour() { return Chart.drawSetChart ? LightGray : Black; }
+
 // The ring turns by the zone offset. Whole turns change nothing, so only
 // the rest of a full circle is used: a zone meridian typed far beyond 360
 // degrees would otherwise overflow the label angles.
@@ -54,7 +57,7 @@ void DrawAltitudeCircle(long double altitude, bool (*alsoDrawn)(long double dec)
         p.visible = p.visible && alsoDrawn(p.dec);
         return p;
     };
-    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, Cover.CoverLineColour);
+    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, LineColour());
 }
 
 bool AnyDeclination(long double) { return true; }
@@ -70,11 +73,11 @@ void DrawAltitudeCircles(std::int32_t count) {
 }
 
 void DrawCentreCross(const CoverLayout& c) {
-    SheetLine(c.cx - 5, c.cy, c.cx + 5, c.cy, Cover.CoverLineColour);
-    SheetLine(c.cx, c.cy - 5, c.cx, c.cy + 5, Cover.CoverLineColour);
+    SheetLine(c.cx - 5, c.cy, c.cx + 5, c.cy, LineColour());
+    SheetLine(c.cx, c.cy - 5, c.cx, c.cy + 5, LineColour());
 }
 
-void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, Cover.CoverLineColour); }
+void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, LineColour()); }
 
 void MoveTo(const SkyPoint& p) { SheetMoveTo(p.point.x, p.point.y); }
 
@@ -94,7 +97,7 @@ void DrawAzimuthLines() {
 }
 
 void DrawCardinalLetters(const CoverLayout& c) {
-    const std::int32_t color = Cover.CoverLineColour;
+    const std::int32_t color = LineColour();
     const bool north = Sky.NorthernLayout;
     for (const auto& [azimuth, letter] : {std::pair{90.0L, 'W'}, std::pair{270.0L, 'O'}}) {
         const SheetPoint from = HorizonPoint(azimuth, HorizonAltitude).point;

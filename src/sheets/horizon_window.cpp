@@ -126,7 +126,6 @@ void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r) {
 
 void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t color,
                        std::int32_t level) {
-    Cover.CoverLineColour = Chart.drawSetChart ? LightGray : Black;
     // A set chart has no grey disc: its lines go over the turned base sheet.
     if (Chart.drawSetChart) return;
     SheetDisc(cx, cy, r, color, level);

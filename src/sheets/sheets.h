@@ -15,7 +15,6 @@ void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::in
 constexpr long double HorizonAltitude = -0.5L;
 
 struct CoverSheetState {
-    std::int32_t CoverLineColour = 0;  // set by DrawHorizonWindow
     std::array<bool, 3001> FilledRows{};  // rows the window trace reached
 };
 

@@ -4,15 +4,12 @@
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
-#include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "sheets/sky_geometry.h"
 #include "shell/shell_state.h"
 
 void SetUpSheets() {
     SelectCanvases();
-    Surfaces.DrawCanvas = Surfaces.PreviewCanvas;
-    SetTextBackground(White);
     InitPalette();
     InitSkyConstants();
     SetDefaultAnswers();

@@ -1,4 +1,4 @@
-// The numbered colour palette and the drawing surfaces of the program.
+// The numbered colour palette of the program.
 #pragma once
 
 #include <cstdint>

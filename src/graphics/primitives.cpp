@@ -50,12 +50,9 @@ void ClearScreen() {
     Shell.StatusText.clear();
     Canvas& canvas = DrawCanvas();
     const std::uint32_t brushColor = canvas.brush.color;
-    const PenStyle penStyle = canvas.pen.style;
     canvas.brush.color = WindowColor;
-    canvas.pen.style = PenStyle::Solid;
     CanvasFillRect(canvas, 0, 0, Shell.ScreenWidth, Shell.ScreenHeight);
     canvas.brush.color = brushColor;
-    canvas.pen.style = penStyle;
 }
 
 std::int32_t MaxX() { return platform::Current().clientWidth() - 1; }
@@ -116,11 +113,10 @@ void FillBar(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t he
     const std::uint32_t brushColor = canvas.brush.color;
     const std::int32_t right = AddSaturated(x, width);
     const std::int32_t bottom = AddSaturated(y, height);
-    canvas.pen.style = Draw.BorderHidden ? PenStyle::Clear : PenStyle::Solid;
     canvas.brush.color = Draw.FillColor;
     CanvasFillRect(canvas, x, y, right, bottom);
-    canvas.pen.style = PenStyle::Solid;
     if (!Draw.BorderHidden) {
+        canvas.pen.style = PenStyle::Solid;
         DrawLine(x, y, right, y, Draw.BorderColor);
         DrawLine(right, y, right, bottom, Draw.BorderColor);
         DrawLine(right, bottom, x, bottom, Draw.BorderColor);

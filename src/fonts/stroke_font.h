@@ -20,7 +20,6 @@ struct StrokeFontHeader {
 struct StrokeTransform {
     std::int32_t scaledWidth = 0;
     std::int32_t scaledHeight = 0;
-    std::int32_t angle = 0;
     std::int32_t xCos[129] = {};
     std::int32_t xSin[129] = {};
     std::int32_t yCos[129] = {};

@@ -63,7 +63,6 @@ void BuildStrokeTransform(std::int32_t cellWidth, std::int32_t cellHeight, std::
     StrokeTransform& t = Fonts.font->transform;
     t.scaledWidth = Round(cellWidth * static_cast<long double>(StrokeText.FontScale));
     t.scaledHeight = Round(cellHeight * static_cast<long double>(StrokeText.FontScale));
-    t.angle = angle;
     const long double radians = angle * std::numbers::pi_v<long double> / 180;
     t.sinAngle = static_cast<double>(std::sin(radians));
     t.cosAngle = static_cast<double>(std::cos(radians));

@@ -2,7 +2,6 @@
 
 #include "dialogue/chart_settings.h"
 #include "dialogue/input_dialog.h"
-#include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
@@ -128,7 +127,7 @@ void AskChartSettings() {
     ClearSheet();
     // The message of a failed step goes with the picture it was written on.
     Shell.StatusText.clear();
-    ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black);
+    ShowProgramIntro();
     ComputeDiscLayout();
     AskQuestions();
     ApplyLatitude();

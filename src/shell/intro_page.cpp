@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "dialogue/number_text.h"
+#include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "shell/data_files.h"
 #include "shell/errors.h"
@@ -55,3 +56,5 @@ void ShowIntroText(const std::string& fileName, const std::string& fontName,
     }
     if (file.bad()) throw StepError("Fehler beim Lesen der Datei " + fileName);
 }
+
+void ShowProgramIntro() { ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black); }

@@ -6,3 +6,6 @@
 
 void ShowIntroText(const std::string& fileName, const std::string& fontName,
                    const std::string& versionDate, std::int32_t color);
+
+// The program's own page, <program title>.txt, with its version date.
+void ShowProgramIntro();

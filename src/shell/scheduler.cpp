@@ -1,7 +1,6 @@
 // The step scheduler: one step per timer tick turns the straight-line
 // question sequence and sheet procedures into event-driven work.
 #include "dialogue/chart_settings.h"
-#include "graphics/palette.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "shell/errors.h"
@@ -63,7 +62,7 @@ bool Step() {
     if (!Shell.introShown) {
         // Marked first so that a file that fails while being read is not read again.
         Shell.introShown = true;
-        ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black);
+        ShowProgramIntro();
         drew = true;
     }
     if (Shell.dialogueFailed) {

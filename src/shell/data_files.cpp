@@ -1,18 +1,10 @@
 #include "shell/data_files.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "dialogue/number_text.h"
 
 DataFileState DataFiles;
-
-namespace {
-
-bool Readable(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored) && std::ifstream(path).is_open();
-}
-
-}  // namespace
 
 // An installed program keeps its data in share/sternkarte beside its bin/
 // folder, wherever it was installed to; the folder the build was made for
@@ -29,7 +21,7 @@ std::string InstalledDataFolder() {
 }
 
 std::string FindDataFile(const std::string& name) {
-    if (Readable(name) || name.starts_with('/')) return name;
+    if (FileExists(name) || name.starts_with('/')) return name;
     const std::string installed = DataFiles.folder + name;
-    return Readable(installed) ? installed : name;
+    return FileExists(installed) ? installed : name;
 }

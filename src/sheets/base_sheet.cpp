@@ -42,10 +42,7 @@ void DrawRings(const BaseLayout& b) {
     SheetCircle(b.cx, b.cy, b.R, b.ringColor);
     for (const std::int32_t units : {2, 5, 7}) SheetCircle(b.cx, b.cy, b.R - units * b.u, Black);
     // The south pole has no star to find it by.
-    if (!Sky.NorthernLayout) {
-        SheetLine(b.cx - 5, b.cy, b.cx + 5, b.cy, Black);
-        SheetLine(b.cx, b.cy - 5, b.cx, b.cy + 5, Black);
-    }
+    if (!Sky.NorthernLayout) DrawCentreCross(Black);
 }
 
 void DrawRightAscensionScale(const BaseLayout& b) {

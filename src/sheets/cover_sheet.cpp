@@ -72,11 +72,6 @@ void DrawAltitudeCircles(std::int32_t count) {
                            AnyDeclination);
 }
 
-void DrawCentreCross(const CoverLayout& c) {
-    SheetLine(c.cx - 5, c.cy, c.cx + 5, c.cy, LineColour());
-    SheetLine(c.cx, c.cy - 5, c.cx, c.cy + 5, LineColour());
-}
-
 void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, LineColour()); }
 
 void MoveTo(const SkyPoint& p) { SheetMoveTo(p.point.x, p.point.y); }
@@ -156,7 +151,7 @@ void DrawCoverSheet() {
     SetSheetPenWidth(2);
     DrawAltitudeCircles(circles);
     SetSheetPenWidth(3);
-    DrawCentreCross(c);
+    DrawCentreCross(LineColour());
     SheetCircle(c.cx, c.cy, c.R - 5 * c.u, c.scaleColor);
     SheetCircle(c.cx, c.cy, c.R - 7 * c.u, c.scaleColor);
     SetSheetPenWidth(2);

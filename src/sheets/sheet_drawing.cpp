@@ -85,6 +85,12 @@ void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t c
     DrawSkyCurve(pointAt(0).point, 1, 72, pointAt, color);
 }
 
+void DrawCentreCross(std::int32_t color) {
+    const SheetPoint& c = Sky.DiscCenter;
+    SheetLine(c.x - 5, c.y, c.x + 5, c.y, color);
+    SheetLine(c.x, c.y - 5, c.x, c.y + 5, color);
+}
+
 std::string TwoDigitNumber(std::int32_t n) {
     std::string text = FormatNumber(n, 2.0L);
     text.erase(0, text.find_first_not_of(' '));

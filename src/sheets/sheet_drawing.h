@@ -37,6 +37,9 @@ void DrawRefinedSkyCurve(long double first, long double last,
 // `rotation` on, without a disc test.
 void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t color);
 
+// The small cross that marks the disc centre, where the pin goes through.
+void DrawCentreCross(std::int32_t color);
+
 // "01" .. "24": the hour labels of both hour rings.
 std::string TwoDigitNumber(std::int32_t n);
 

@@ -12,10 +12,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from batch_run import make_folder, message_matches, random_bytes, run_batch
+from batch_run import DEFAULTS, WITH_LOOP, make_folder, message_matches, random_bytes, run_batch
 
-DEFAULTS = [""] * 15
-WITH_LOOP = [""] * 14 + ["j"]  # the last question draws the equation-of-time loop
 SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
 SET_CHART = ("kombinierteSternkarte.bmp",)
 

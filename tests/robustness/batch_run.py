@@ -10,6 +10,10 @@ import tempfile
 from pathlib import Path
 
 DATA_FILES = ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT", "sternkarte.txt")
+# The answers of the defaults, and the defaults with the equation-of-time
+# loop drawn (the last question).
+DEFAULTS = [""] * 15
+WITH_LOOP = [""] * 14 + ["j"]
 SHEET_SIZE = 54 + 2680 * 3 * 2280
 # A sanitizer report ends the process with this status (as ./test sets it).
 SANITIZER_STATUS = 86

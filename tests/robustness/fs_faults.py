@@ -18,10 +18,8 @@ import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-from batch_run import DATA_FILES, make_folder, run_batch
+from batch_run import DATA_FILES, DEFAULTS, WITH_LOOP, make_folder, run_batch
 
-DEFAULTS = [""] * 15
-WITH_LOOP = [""] * 14 + ["j"]
 SKIP = 77
 
 

@@ -30,7 +30,7 @@ CoverLayout CurrentLayout() {
 }
 
 // The window's lines; on a set chart they go light over the stars.
-std::int32_t LineColour() { return Chart.drawSetChart ? LightGray : Black; }
+std::int32_t CoverLineColour() { return Chart.drawSetChart ? LightGray : Black; }
 
 // The ring turns by the zone offset. Whole turns change nothing, so only
 // the rest of a full circle is used: a zone meridian typed far beyond 360
@@ -57,7 +57,7 @@ void DrawAltitudeCircle(long double altitude, bool (*alsoDrawn)(long double dec)
         p.visible = p.visible && alsoDrawn(p.dec);
         return p;
     };
-    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, LineColour());
+    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, CoverLineColour());
 }
 
 bool AnyDeclination(long double) { return true; }
@@ -72,7 +72,7 @@ void DrawAltitudeCircles(std::int32_t count) {
                            AnyDeclination);
 }
 
-void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, LineColour()); }
+void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, CoverLineColour()); }
 
 void MoveTo(const SkyPoint& p) { SheetMoveTo(p.point.x, p.point.y); }
 
@@ -92,7 +92,7 @@ void DrawAzimuthLines() {
 }
 
 void DrawCardinalLetters(const CoverLayout& c) {
-    const std::int32_t color = LineColour();
+    const std::int32_t color = CoverLineColour();
     const bool north = Sky.NorthernLayout;
     for (const auto& [azimuth, letter] : {std::pair{90.0L, 'W'}, std::pair{270.0L, 'O'}}) {
         const SheetPoint from = HorizonPoint(azimuth, HorizonAltitude).point;
@@ -151,7 +151,7 @@ void DrawCoverSheet() {
     SetSheetPenWidth(2);
     DrawAltitudeCircles(circles);
     SetSheetPenWidth(3);
-    DrawCentreCross(LineColour());
+    DrawCentreCross(CoverLineColour());
     SheetCircle(c.cx, c.cy, c.R - 5 * c.u, c.scaleColor);
     SheetCircle(c.cx, c.cy, c.R - 7 * c.u, c.scaleColor);
     SetSheetPenWidth(2);

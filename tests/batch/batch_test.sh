@@ -62,7 +62,7 @@ installed_anywhere)
 answers_run_out)
     empty_lines 5 | "$batch" > out.txt 2> err.txt
     status=$?
-    [[ $status -ne 0 ]] || fail "status 0"
+    [[ $status -eq 2 ]] || fail "status $status, expected 2"
     grep -q "Antworten enden mitten in der Fragenfolge" err.txt || fail "no message"
     [[ -z $(ls ./*.bmp 2> /dev/null) ]] || fail "sheets were written"
     ;;

@@ -5,18 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <utility>
 #include <vector>
 
 #include "graphics/canvas.h"
 #include "pixel_runs.h"
+#include "sheet_lines.h"
 
 namespace {
 
 constexpr int kSheetWidth = 2680, kSheetHeight = 2280;
 constexpr int kDiscRadius = 971, kDiscX = 1340, kDiscY = 1140;
-constexpr int kLineCount = 10000;
 
 Canvas SheetCanvas() {
     Canvas canvas;
@@ -75,22 +74,6 @@ void BM_CanvasDisc971RowsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasDisc971RowsFloor)->Unit(benchmark::kMillisecond);
 
-struct LineEnds {
-    int x1, y1, x2, y2;
-};
-
-// Lines of up to 300 pixels anywhere on the sheet, the same every run.
-std::vector<LineEnds> SheetLines() {
-    std::mt19937 random(1971);
-    std::uniform_int_distribution<int> x(0, kSheetWidth - 1), y(0, kSheetHeight - 1), step(-300, 300);
-    std::vector<LineEnds> lines;
-    for (int i = 0; i < kLineCount; ++i) {
-        const int x1 = x(random), y1 = y(random);
-        lines.push_back({x1, y1, x1 + step(random), y1 + step(random)});
-    }
-    return lines;
-}
-
 // The runs of pixels each line writes with a pen of the width, line after line.
 const PixelRuns& LineRuns(int width) {
     static PixelRuns runs[2];
@@ -98,7 +81,7 @@ const PixelRuns& LineRuns(int width) {
     if (result.empty()) {
         Canvas canvas = SheetCanvas();
         canvas.pen.width = width;
-        for (const LineEnds& l : SheetLines()) {
+        for (const LineEnds& l : BenchmarkLines()) {
             CanvasLine(canvas, l.x1, l.y1, l.x2, l.y2);
             TakeRuns(canvas, l.x1, l.y1, l.x2, l.y2, width / 2 + 1, result);
         }
@@ -108,7 +91,7 @@ const PixelRuns& LineRuns(int width) {
 
 void BM_CanvasLines10000(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
-    const std::vector<LineEnds> lines = SheetLines();
+    const std::vector<LineEnds>& lines = BenchmarkLines();
     Canvas canvas = SheetCanvas();
     canvas.pen.width = width;
     for (auto _ : state) {

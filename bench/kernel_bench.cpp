@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <numbers>
-#include <random>
 #include <unistd.h>
 #include <vector>
 
@@ -20,12 +19,12 @@
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
 #include "pixel_runs.h"
+#include "sheet_lines.h"
 #include "shell/shell_state.h"
 
 namespace {
 
 constexpr int DiscX = 1340, DiscY = 1140, DiscRadius = 971;
-constexpr int LineCount = 10000;
 
 // The kernel as a sheet procedure finds it, on a 1920 x 1080 window.
 void StartKernel() {
@@ -92,27 +91,8 @@ void BM_SheetDisc971Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetDisc971Floor)->Unit(benchmark::kMillisecond);
 
-struct Segment {
-    int x1, y1, x2, y2;
-};
-
-// Lines of up to 300 pixels anywhere on the sheet, the same every run.
-const std::vector<Segment>& Lines() {
-    static const std::vector<Segment> lines = [] {
-        std::mt19937 random(1971);
-        std::uniform_int_distribution<int> x(0, SheetWidth - 1), y(0, SheetHeight - 1), step(-300, 300);
-        std::vector<Segment> result;
-        for (int i = 0; i < LineCount; ++i) {
-            const int x1 = x(random), y1 = y(random);
-            result.push_back({x1, y1, x1 + step(random), y1 + step(random)});
-        }
-        return result;
-    }();
-    return lines;
-}
-
 void DrawLines() {
-    for (const Segment& s : Lines()) SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
+    for (const LineEnds& s : BenchmarkLines()) SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
 }
 
 // The runs of pixels SheetLine writes for the lines, kept apart for the sheet
@@ -131,7 +111,7 @@ const SheetAndPreviewRuns& LineRuns() {
             std::fill(image->pixels.begin(), image->pixels.end(), 0xFFFFFFu);
         SheetAndPreviewRuns result;
         const long long margin = 3 / 2 + 1;
-        for (const Segment& s : Lines()) {
+        for (const LineEnds& s : BenchmarkLines()) {
             SheetLine(s.x1, s.y1, s.x2, s.y2, Black);
             TakeRuns(Surfaces.grGrafikBMP, s.x1, s.y1, s.x2, s.y2, margin, result.sheet);
             TakeRuns(Surfaces.GrafikBMP, PreviewX(s.x1), PreviewY(s.y1), PreviewX(s.x2), PreviewY(s.y2),
@@ -149,7 +129,7 @@ void BM_SheetLines10000Width3(benchmark::State& state) {
         DrawLines();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * LineCount);
+    state.SetItemsProcessed(state.iterations() * kBenchmarkLineCount);
     state.counters["pixels"] = static_cast<double>(LineRuns().pixels());
 }
 BENCHMARK(BM_SheetLines10000Width3)->Unit(benchmark::kMillisecond);
@@ -164,7 +144,7 @@ void BM_SheetLines10000Width3Floor(benchmark::State& state) {
         FillRuns(runs.preview, Surfaces.GrafikBMP.pixels.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * LineCount);
+    state.SetItemsProcessed(state.iterations() * kBenchmarkLineCount);
     state.counters["pixels"] = static_cast<double>(runs.pixels());
 }
 BENCHMARK(BM_SheetLines10000Width3Floor)->Unit(benchmark::kMillisecond);

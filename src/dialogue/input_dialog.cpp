@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 #include "graphics/canvas.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"

@@ -1,13 +1,15 @@
 #include <limits>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "dialogue/input_dialog.h"
+#include "dialogue/question_sequence.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "shell/intro_page.h"
+#include "shell/sheet_setup.h"
 #include "shell/shell_state.h"
 
 namespace {

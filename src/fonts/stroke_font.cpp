@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 #include "fonts/font_image.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/errors.h"
 
 FontState Fonts;

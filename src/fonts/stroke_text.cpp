@@ -8,7 +8,7 @@
 #include "fonts/stroke_transform.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 StrokeTextState StrokeText;
 

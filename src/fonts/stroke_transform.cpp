@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "fonts/stroke_text.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace {
 

@@ -19,6 +19,3 @@ void WriteBmpFile(const Canvas& canvas, const std::string& fileName);
 
 // Saves the sheet image (grGrafikBMP).
 void SaveSheetBitmap(const std::string& fileName);
-
-// " 5nB", "50nB", "34sB": the rounded absolute latitude and the hemisphere.
-std::string LatitudeSuffix();

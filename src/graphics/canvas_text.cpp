@@ -15,7 +15,7 @@
 
 #include "graphics/canvas.h"
 #include "graphics/canvas_spans.h"
-#include "platform/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace {
 

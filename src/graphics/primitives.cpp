@@ -8,7 +8,7 @@
 #include "graphics/saturated.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 #include "shell/shell_state.h"
 
 DrawState Draw;

@@ -4,7 +4,7 @@
 #include "graphics/primitives.h"
 #include "graphics/saturated.h"
 #include "graphics/surfaces.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 SheetState Sheet;
 

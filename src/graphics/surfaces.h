@@ -35,6 +35,5 @@ inline Canvas& DrawCanvas() { return *Surfaces.DrawCanvas; }
 // Sizes the window canvas to the window's client area and shows it.
 void CreateWindowCanvas();
 void SelectCanvases();
-void SetUpSheets();
 // Shows the preview once it has its bitmap, else the window canvas; repaints.
 void ShowCurrentImage();

@@ -2,16 +2,17 @@
 // the legends. On a set chart it is the turned first layer.
 #include <cmath>
 
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "fonts/stroke_text.h"
 #include "graphics/bmp_export.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
+#include "sheets/disc_drawing.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 #include "shell/shell_state.h"
 #include "stars/star_catalogue.h"
 

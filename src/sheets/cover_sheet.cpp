@@ -3,16 +3,17 @@
 // location. On a set chart the same lines go over the turned base sheet.
 #include <cmath>
 
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "fonts/stroke_text.h"
 #include "graphics/bmp_export.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
+#include "sheets/disc_drawing.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 #include "stars/star_catalogue.h"
 
 namespace {

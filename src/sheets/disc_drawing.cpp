@@ -6,8 +6,9 @@
 
 #include "fonts/stroke_text.h"
 #include "graphics/sheet_ops.h"
-#include "sheets/sky_geometry.h"
-#include "shell/rounding.h"
+#include "chart/sky_geometry.h"
+#include "sheets/disc_drawing.h"
+#include "base/rounding.h"
 
 void DrawRadialTick(std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle) {
     const long double s = std::sin(-angle);

@@ -1,6 +1,6 @@
 #include "sheets/equation_of_time_table.h"
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 #include "shell/errors.h"
 
 namespace {

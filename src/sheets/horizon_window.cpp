@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 CoverSheetState Cover;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "fonts/stroke_text.h"
 #include "graphics/bmp_export.h"
 #include "graphics/palette.h"
@@ -13,7 +13,7 @@
 #include "sheets/equation_of_time_table.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/errors.h"
 #include "shell/shell_state.h"
 #include "stars/star_catalogue.h"

@@ -1,7 +1,7 @@
 // The caption of a set chart: the date and the clock time it is set to, and
 // the local mean time that the turned disc shows.
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
 #include "graphics/surfaces.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 #include "stars/star_catalogue.h"
 
 SkyPoint HorizonPoint(long double azimuth, long double altitude) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 
 // A point of the sky on the sheet, with its declination and whether the
 // curve through it is drawn up to it.

@@ -5,7 +5,7 @@
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
-#include "platform/text_encoding.h"
+#include "base/text_encoding.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"

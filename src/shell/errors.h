@@ -1,15 +1,9 @@
 // How failures leave the program's steps.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
-// An error inside a step (a data file that cannot be read, a sheet that
-// cannot be written). The message is German and names the file and the
-// reason; the scheduler shows it and goes on with the next key.
-struct StepError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+#include "base/errors.h"
 
 // The one program-wide halt for a missing data file: a German message naming
 // the file on standard error and, in the window program, in a message box;

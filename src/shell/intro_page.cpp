@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/errors.h"
 #include "shell/shell_state.h"
 

@@ -14,7 +14,7 @@
 
 #include "graphics/bmp_export.h"
 #include "platform/headless/headless_window_system.h"
-#include "platform/text_encoding.h"
+#include "base/text_encoding.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"

@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
+#include "dialogue/question_sequence.h"
 #include "shell/keyboard.h"
 #include "shell/shell_state.h"
 

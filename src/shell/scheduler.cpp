@@ -1,6 +1,6 @@
 // The step scheduler: one step per timer tick turns the straight-line
 // question sequence and sheet procedures into event-driven work.
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "shell/errors.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/errors.h"
 #include "stars/figure_file.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <istream>
 
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "stars/star_catalogue.h"
 
 // One action of the drawing rule: the sheet pen moves to a star's point, or a

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "shell/errors.h"
 
 // M 13, M 31, M 42, M 44, M 51, the double cluster in Perseus, Omega
@@ -39,14 +39,6 @@ StarTable ReadStarTable(const std::string& fileName) {
 long double StarRightAscension(const StarRecord& star) { return star.rightAscension / 1000.0L * 15; }
 long double StarDeclination(const StarRecord& star) { return star.declination / 300.0L; }
 long double StarMagnitude(const StarRecord& star) { return star.magnitude / 1000.0L; }
-
-bool OnDisc(long double declination) {
-    return Chart.hemisphere * declination > Chart.hemisphere * Sky.HorizonLimitDec;
-}
-
-SheetPoint RotatedDiscPoint(long double rightAscension, long double declination) {
-    return ProjectToDisc(rightAscension - Chart.chartRotation, declination);
-}
 
 SheetPoint StarPoint(const StarRecord& star) {
     return RotatedDiscPoint(StarRightAscension(star), StarDeclination(star));

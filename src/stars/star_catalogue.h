@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 
 struct StarRecord {
     std::int16_t magnitude;       // 1/1000 magnitude
@@ -34,15 +34,11 @@ long double StarMagnitude(const StarRecord& star);
 // read or is shorter raises StepError.
 StarTable ReadStarTable(const std::string& fileName);
 
-// Where a sky position (degrees) lies on the disc, turned with the chart.
-SheetPoint RotatedDiscPoint(long double rightAscension, long double declination);
 SheetPoint StarPoint(const StarRecord& star);
 
 // The radius of the disc of a star of this magnitude.
 std::int32_t StarRadius(long double magnitude);
 
-// The visibility rule of the disc: hemisphere x dec > hemisphere x HorizonLimitDec.
-bool OnDisc(long double declination);
 
 void DrawStars();
 void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude);

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "dialogue/chart_settings.h"
-#include "dialogue/number_text.h"
+#include "chart/chart_settings.h"
+#include "base/number_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/errors.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 #include "stars/constellation_lines.h"
 #include "stars/star_catalogue.h"
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "data/data_file.h"
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
 #include "graphics/kernel_fixture.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "stars/constellation_lines.h"
 #include "stars/star_catalogue.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 
 namespace {
 

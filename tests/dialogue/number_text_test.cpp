@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 #include "support/working_folder.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue/chart_settings.h"
+#include "dialogue/question_sequence.h"
+#include "chart/chart_settings.h"
 #include "dialogue/input_dialog.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"

@@ -2,7 +2,7 @@
 
 #include "fonts/chr_fixture.h"
 #include "platform/headless/headless_window_system.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/errors.h"
 
 using namespace chrfixture;

@@ -5,7 +5,7 @@
 
 #include "fonts/chr_fixture.h"
 #include "graphics/kernel_fixture.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 using namespace chrfixture;
 

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fuzz_support.h"
 #include "graphics/sheet_ops.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "shell/errors.h"
 #include "stars/constellation_lines.h"
 #include "stars/star_catalogue.h"

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fuzz_support.h"
 #include "sheets/equation_of_time_table.h"
 #include "sheets/sheets.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "shell/errors.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/chart_settings.h"
+#include "dialogue/question_sequence.h"
+#include "chart/chart_settings.h"
 #include "dialogue/input_dialog.h"
 #include "fuzz_support.h"
 #include "sheets/sheets.h"

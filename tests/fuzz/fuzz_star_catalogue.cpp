@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fuzz_support.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "shell/errors.h"
 #include "stars/star_catalogue.h"
 

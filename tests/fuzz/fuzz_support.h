@@ -12,9 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "shell/sheet_setup.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 

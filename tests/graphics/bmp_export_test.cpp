@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "graphics/bmp_export.h"
 #include "graphics/surfaces.h"
 #include "shell/errors.h"

@@ -1,3 +1,4 @@
+#include "shell/sheet_setup.h"
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
 #include "kernel_fixture.h"

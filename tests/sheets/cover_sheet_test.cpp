@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "sheets/disc_drawing.h"
 #include "fonts/stroke_text.h"
 #include "sheet_run.h"
 #include "sheets/horizon_window.h"

@@ -1,7 +1,8 @@
 // DrawOrientedLetter turns a letter so that its upright points from the
 // first point to the second; a one-stroke glyph shows where the upright went.
+#include "sheets/disc_drawing.h"
 #include "fonts/chr_fixture.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 
 using namespace chrfixture;
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "sheet_run.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 
 using namespace sheetrun;
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "dialogue/input_dialog.h"
 #include "fonts/stroke_font.h"
 #include "graphics/bmp_export.h"
@@ -21,7 +21,7 @@
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "dialogue/chart_settings.h"
+#include "sheets/disc_drawing.h"
+#include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
 #include "graphics/kernel_fixture.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 
 namespace {
 

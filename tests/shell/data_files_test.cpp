@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "support/working_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
-#include "shell/data_files.h"
+#include "base/data_files.h"
 #include "shell/intro_page.h"
 #include "shell/shell_state.h"
 #include "support/working_folder.h"

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "dialogue/chart_settings.h"
+#include "dialogue/question_sequence.h"
+#include "chart/chart_settings.h"
 #include "platform/headless/headless_window_system.h"
 #include "shell/errors.h"
 #include "shell/keyboard.h"

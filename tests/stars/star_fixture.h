@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
 #include "graphics/kernel_fixture.h"
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 #include "stars/star_catalogue.h"
 #include "support/working_folder.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/fltk/input_dialog_window.h"
 #include "platform/fltk/main_window.h"
-#include "platform/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include "platform/fltk/button_pictures.h"
 #include "platform/fltk/main_window.h"
 #include "platform/fltk/x11_focus.h"
-#include "platform/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace platform {
 

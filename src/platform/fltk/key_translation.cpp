@@ -2,7 +2,7 @@
 
 #include <FL/Enumerations.H>
 
-#include "platform/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 
 #include <cmath>
 
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 ChartSettings Chart;
 AnswerTexts Answers;

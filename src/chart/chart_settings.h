@@ -61,8 +61,6 @@ extern AnswerTexts Answers;
 // Sets every proposed answer to its default (part of the one-time set-up).
 void SetDefaultAnswers();
 
-void AskChartSettings();
-
 // hemisphere x round(zoneMeridian - longitude): the zone time's lead over
 // local mean time in degrees, signed for the hour ring of the cover.
 std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long double zoneMeridian);

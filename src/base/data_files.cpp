@@ -1,8 +1,8 @@
-#include "shell/data_files.h"
+#include "base/data_files.h"
 
 #include <filesystem>
 
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 
 DataFileState DataFiles;
 

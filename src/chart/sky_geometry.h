@@ -1,6 +1,5 @@
 // The sky geometry and the disc layout that every sheet shares.
-// Angles are degrees at every interface (right ascension included) except
-// DrawRadialTick, which takes radians.
+// Angles are degrees at every interface (right ascension included).
 #pragma once
 
 #include <cstdint>
@@ -42,8 +41,12 @@ SheetPoint ProjectToDisc(long double ra, long double dec);
 void HorizonToEquatorial(long double azimuth, long double altitude, long double& ra,
                          long double& dec);
 void EclipticToEquatorial(long double& lon, long double& lat);
-void DrawRadialTick(std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle);
-void DrawTickScale(std::int32_t r1, std::int32_t r2, std::int32_t color, long double start,
-                   long double step);
-void DrawOrientedLetter(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                        char letter, std::int32_t color);
+
+// The altitude of the horizon line and of the window's edge: half a degree
+// below the true horizon, for refraction.
+constexpr long double HorizonAltitude = -0.5L;
+
+// The visibility rule of the disc: hemisphere x dec > hemisphere x HorizonLimitDec.
+bool OnDisc(long double declination);
+// Where a sky position (degrees) lies on the disc, turned with the chart.
+SheetPoint RotatedDiscPoint(long double rightAscension, long double declination);

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 
 long double HoursFromHhMm(long double t) {
     const long double hours = std::trunc(t);

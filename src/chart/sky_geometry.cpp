@@ -1,15 +1,15 @@
 // The constants, the disc layout and the latitude values that every sheet
 // takes its positions from, and the conversions of sky coordinates.
-#include "sheets/sky_geometry.h"
+#include "chart/sky_geometry.h"
 
 #include <cmath>
 
-#include "dialogue/chart_settings.h"
+#include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 #include "shell/shell_state.h"
 
 SkyState Sky;
@@ -114,4 +114,12 @@ void EclipticToEquatorial(long double& lon, long double& lat) {
     if (ra < 0) ra += 360;
     lon = ra;
     lat = d / Sky.DegToRad;
+}
+
+bool OnDisc(long double declination) {
+    return Chart.hemisphere * declination > Chart.hemisphere * Sky.HorizonLimitDec;
+}
+
+SheetPoint RotatedDiscPoint(long double rightAscension, long double declination) {
+    return ProjectToDisc(rightAscension - Chart.chartRotation, declination);
 }

@@ -1,4 +1,4 @@
-#include "dialogue/number_text.h"
+#include "base/number_text.h"
 
 #include <filesystem>
 #include <fstream>

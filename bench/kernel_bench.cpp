@@ -30,15 +30,15 @@ constexpr int DiscX = 1340, DiscY = 1140, DiscRadius = 971;
 void StartKernel() {
     static platform::HeadlessWindowSystem window(1920, 1080);
     platform::Install(&window);
-    Shell.ScreenWidth = window.screenWidth();
-    Shell.ScreenHeight = window.screenHeight();
+    Draw.ScreenWidth = window.screenWidth();
+    Draw.ScreenHeight = window.screenHeight();
     CreateWindowCanvas();
     SelectCanvases();
     InitPalette();
     ClearSheet();
 }
 
-std::size_t ScreenPixels() { return static_cast<std::size_t>(Shell.ScreenWidth) * Shell.ScreenHeight; }
+std::size_t ScreenPixels() { return static_cast<std::size_t>(Draw.ScreenWidth) * Draw.ScreenHeight; }
 
 std::size_t SheetPixels() { return static_cast<std::size_t>(SheetWidth) * SheetHeight; }
 

@@ -128,7 +128,7 @@ void AskChartSettings() {
     if (!Shell.setupDone) SetUpSheets();
     ClearSheet();
     // The message of a failed step goes with the picture it was written on.
-    Shell.StatusText.clear();
+    Draw.StatusText.clear();
     ShowProgramIntro();
     ComputeDiscLayout();
     AskQuestions();

@@ -9,7 +9,6 @@
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "base/rounding.h"
-#include "shell/shell_state.h"
 
 DrawState Draw;
 
@@ -47,11 +46,11 @@ void RayPoint(std::int32_t x, std::int32_t y, double angle, int& px, int& py) {
 }  // namespace
 
 void ClearScreen() {
-    Shell.StatusText.clear();
+    Draw.StatusText.clear();
     Canvas& canvas = DrawCanvas();
     const std::uint32_t brushColor = canvas.brush.color;
     canvas.brush.color = WindowColor;
-    CanvasFillRect(canvas, 0, 0, Shell.ScreenWidth, Shell.ScreenHeight);
+    CanvasFillRect(canvas, 0, 0, Draw.ScreenWidth, Draw.ScreenHeight);
     canvas.brush.color = brushColor;
 }
 
@@ -132,8 +131,8 @@ void SetTextFont(const std::string& name, std::int32_t size, std::int32_t style)
     canvas.font.size = size;
     canvas.font.pixelHeight = 0;  // a size in points, unlike the window's font
     canvas.font.bold = style == 1;
-    Shell.TextCharWidth = CanvasTextWidth(canvas, "T");
-    Shell.TextLineHeight = CanvasTextHeight(canvas, "T");
+    Draw.TextCharWidth = CanvasTextWidth(canvas, "T");
+    Draw.TextLineHeight = CanvasTextHeight(canvas, "T");
 }
 
 void SetTextCursor(std::int32_t x, std::int32_t y) {
@@ -145,8 +144,8 @@ void WriteText(const std::string& text) {
     const std::int32_t w = CanvasTextWidth(DrawCanvas(), text);
     if (MaxX() < std::int64_t{Draw.TextCursorX} + w) {
         // The left margin is one letter wide.
-        Draw.TextCursorX = Shell.TextCharWidth;
-        Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Shell.TextLineHeight);
+        Draw.TextCursorX = Draw.TextCharWidth;
+        Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Draw.TextLineHeight);
     }
     DrawTextAt(Draw.TextCursorX, Draw.TextCursorY, text, Black);
     Draw.TextCursorX = AddSaturated(Draw.TextCursorX, w);
@@ -154,10 +153,10 @@ void WriteText(const std::string& text) {
 
 void WriteLine(const std::string& text) {
     DrawTextAt(Draw.TextCursorX, Draw.TextCursorY, text, Black);
-    Draw.TextCursorX = Shell.TextCharWidth;
+    Draw.TextCursorX = Draw.TextCharWidth;
     // There is no scrolling: at the screen's foot the last line is rewritten.
-    if (Draw.TextCursorY < Shell.ScreenHeight)
-        Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Shell.TextLineHeight);
+    if (Draw.TextCursorY < Draw.ScreenHeight)
+        Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Draw.TextLineHeight);
 }
 
 void SetPenWidth(std::int32_t width) { DrawCanvas().pen.width = width; }

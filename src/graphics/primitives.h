@@ -14,6 +14,15 @@ struct DrawState {
     std::int32_t TextBackground = 15;  // White; -1 transparent
     std::int32_t TextCursorX = 0;
     std::int32_t TextCursorY = 0;
+    // The console: the screen the text cursor runs over (pixels), the
+    // letter size of the current font (pixels), and the message of a failed
+    // step shown on the status line and in the caption until the screen is
+    // cleared.
+    std::int32_t ScreenWidth = 0;
+    std::int32_t ScreenHeight = 0;
+    std::int32_t TextLineHeight = 0;
+    std::int32_t TextCharWidth = 0;
+    std::string StatusText;
 };
 
 extern DrawState Draw;

@@ -27,7 +27,7 @@ void HaltMissingFile(const std::string& fileName) {
 }
 
 void ReportStepError(const std::string& message) {
-    Shell.StatusText = message;
+    Draw.StatusText = message;
     // The status line belongs on the preview, where the sheet procedures
     // write theirs; before the sheets exist the window itself serves.
     if (Surfaces.PreviewCanvas != nullptr) Surfaces.DrawCanvas = Surfaces.PreviewCanvas;

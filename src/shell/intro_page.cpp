@@ -22,20 +22,20 @@ void DrawIntroLine(int number, const std::string& line, const std::string& fontN
     if (number == 1) {
         SetTextFont(fontName, 16, 1);
         SetTextAlign(AlignCentre, AlignBottom);
-        y = 2 * Shell.TextLineHeight;
+        y = 2 * Draw.TextLineHeight;
         DrawTextAt(centre, y, line, color);
     } else if (number == 2) {
-        y += Shell.TextLineHeight;
+        y += Draw.TextLineHeight;
         SetTextFont(fontName, 12, 0);
         DrawTextAt(centre, y, line, color);
-        y += Shell.TextLineHeight;
+        y += Draw.TextLineHeight;
         DrawTextAt(centre, y, "(Version: " + versionDate + ")", color);
-        SetTextCursor(0, y + Shell.TextLineHeight);
+        SetTextCursor(0, y + Draw.TextLineHeight);
         SetTextAlign(AlignLeft, AlignBottom);
     } else {
-        y += Shell.TextLineHeight;
+        y += Draw.TextLineHeight;
         DrawTextAt(0, y, line, color);
-        SetTextCursor(0, y + Shell.TextLineHeight);
+        SetTextCursor(0, y + Draw.TextLineHeight);
     }
 }
 
@@ -45,7 +45,7 @@ void ShowIntroText(const std::string& fileName, const std::string& fontName,
                    const std::string& versionDate, std::int32_t color) {
     const std::string path = FindDataFile(fileName);
     if (!FileExists(path)) return;
-    SetTextCursor(0, 2 * Shell.TextLineHeight);
+    SetTextCursor(0, 2 * Draw.TextLineHeight);
     std::ifstream file(path, std::ios::binary);
     std::string line;
     std::int32_t y = 0;

@@ -38,14 +38,14 @@ int RunProgram(platform::WindowSystem& system) {
 
 void OnCreate() {
     platform::WindowSystem& system = platform::Current();
-    Shell.ScreenWidth = system.screenWidth();
-    Shell.ScreenHeight = system.screenHeight();
+    Draw.ScreenWidth = system.screenWidth();
+    Draw.ScreenHeight = system.screenHeight();
     CreateWindowCanvas();  // with the window's font, "System" 13 pixels
     Surfaces.DrawCanvas = Surfaces.WindowCanvas;
-    Shell.TextLineHeight = CanvasTextHeight(DrawCanvas(), "T");
-    Shell.TextCharWidth = CanvasTextWidth(DrawCanvas(), "T");
+    Draw.TextLineHeight = CanvasTextHeight(DrawCanvas(), "T");
+    Draw.TextCharWidth = CanvasTextWidth(DrawCanvas(), "T");
     system.setCaption(Shell.ProgramTitle);
-    SetTextCursor(Shell.TextCharWidth, Shell.TextLineHeight);
+    SetTextCursor(Draw.TextCharWidth, Draw.TextLineHeight);
     AssignStandardColors();
 }
 

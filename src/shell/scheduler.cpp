@@ -1,6 +1,7 @@
 // The step scheduler: one step per timer tick turns the straight-line
 // question sequence and sheet procedures into event-driven work.
 #include "chart/chart_settings.h"
+#include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "shell/errors.h"
@@ -20,7 +21,7 @@ void RunHook(void (*hook)()) {
 }
 
 std::string CaptionText() {
-    return Shell.StatusText.empty() ? Shell.ProgramTitle : Shell.ProgramTitle + ": " + Shell.StatusText;
+    return Draw.StatusText.empty() ? Shell.ProgramTitle : Shell.ProgramTitle + ": " + Draw.StatusText;
 }
 
 // An Esc read while the window was inactive left `aborted` set without asking;

@@ -8,11 +8,6 @@
 
 struct ShellState {
     std::string ProgramTitle;
-    std::string StatusText;
-    std::int32_t ScreenWidth = 0;
-    std::int32_t ScreenHeight = 0;
-    std::int32_t TextLineHeight = 0;
-    std::int32_t TextCharWidth = 0;
     void (*DialogueHook)() = nullptr;  // nullptr acts as an empty procedure
     void (*StepHook)() = nullptr;
     // The three sheet phases the scheduler runs; tests put their own in.

@@ -157,9 +157,9 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
     };
     std::vector<std::string> enter;
     for (const Question& q : expected) enter.push_back(q.second);
-    Shell.StatusText = "Die Datei Zeiger34sB.bmp kann nicht geschrieben werden";
+    Draw.StatusText = "Die Datei Zeiger34sB.bmp kann nicht geschrieben werden";
     EXPECT_EQ(Run(enter), expected);
-    EXPECT_EQ(Shell.StatusText, "") << "the old error stays in the caption";
+    EXPECT_EQ(Draw.StatusText, "") << "the old error stays in the caption";
     EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
     EXPECT_EQ(Chart.chartRotation, 1);
     EXPECT_FALSE(Shell.aborted);

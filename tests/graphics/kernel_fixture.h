@@ -27,9 +27,9 @@ protected:
         Surfaces = SurfaceState{};
         Draw = DrawState{};
         Sheet = SheetState{};
-        Shell.StatusText.clear();
-        Shell.ScreenWidth = width;
-        Shell.ScreenHeight = height;
+        Draw.StatusText.clear();
+        Draw.ScreenWidth = width;
+        Draw.ScreenHeight = height;
         std::fill(std::begin(Palette), std::end(Palette), 0u);
         CreateWindowCanvas();
         InitPalette();

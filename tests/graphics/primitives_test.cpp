@@ -179,9 +179,9 @@ TEST_F(PrimitivesTest, SetTextFontMeasuresTheLetterT) {
     EXPECT_EQ(DrawCanvas().font.size, 12);
     EXPECT_EQ(DrawCanvas().font.pixelHeight, 0);
     EXPECT_TRUE(DrawCanvas().font.bold);
-    EXPECT_EQ(Shell.TextCharWidth, CanvasTextWidth(DrawCanvas(), "T"));
-    EXPECT_EQ(Shell.TextLineHeight, CanvasTextHeight(DrawCanvas(), "T"));
-    EXPECT_GT(Shell.TextLineHeight, 0);
+    EXPECT_EQ(Draw.TextCharWidth, CanvasTextWidth(DrawCanvas(), "T"));
+    EXPECT_EQ(Draw.TextLineHeight, CanvasTextHeight(DrawCanvas(), "T"));
+    EXPECT_GT(Draw.TextLineHeight, 0);
     SetTextFont("Courier", 12, 2);
     EXPECT_FALSE(DrawCanvas().font.bold) << "only style 1 is bold";
 }
@@ -194,32 +194,32 @@ TEST_F(PrimitivesTest, WriteTextWrapsBeforeATextThatWouldPassTheRightEdge) {
     EXPECT_EQ(Draw.TextCursorX, MaxX()) << "fits exactly";
     EXPECT_EQ(Draw.TextCursorY, 100);
     WriteText("TTTT");
-    EXPECT_EQ(Draw.TextCursorX, Shell.TextCharWidth + w);
-    EXPECT_EQ(Draw.TextCursorY, 100 + Shell.TextLineHeight);
+    EXPECT_EQ(Draw.TextCursorX, Draw.TextCharWidth + w);
+    EXPECT_EQ(Draw.TextCursorY, 100 + Draw.TextLineHeight);
     SetTextCursor(INT_MAX - 1, 100);
     WriteText("TTTT");
-    EXPECT_EQ(Draw.TextCursorX, Shell.TextCharWidth + w) << "a cursor far right wraps too";
+    EXPECT_EQ(Draw.TextCursorX, Draw.TextCharWidth + w) << "a cursor far right wraps too";
 }
 
 TEST_F(PrimitivesTest, WriteLineAdvancesUntilTheScreenHeight) {
     SetTextFont("Courier", 10, 0);
     SetTextCursor(300, 50);
     WriteLine("");
-    EXPECT_EQ(Draw.TextCursorX, Shell.TextCharWidth);
-    EXPECT_EQ(Draw.TextCursorY, 50 + Shell.TextLineHeight);
-    SetTextCursor(300, Shell.ScreenHeight);
+    EXPECT_EQ(Draw.TextCursorX, Draw.TextCharWidth);
+    EXPECT_EQ(Draw.TextCursorY, 50 + Draw.TextLineHeight);
+    SetTextCursor(300, Draw.ScreenHeight);
     WriteLine("TT");
-    EXPECT_EQ(Draw.TextCursorY, Shell.ScreenHeight) << "no scrolling";
+    EXPECT_EQ(Draw.TextCursorY, Draw.ScreenHeight) << "no scrolling";
 }
 
 TEST_F(PrimitivesTest, ClearScreenWhitensTheScreenAndEmptiesTheStatus) {
-    Shell.StatusText = "Grundblatt";
+    Draw.StatusText = "Grundblatt";
     CanvasResize(DrawCanvas(), 2000, 1200);
     std::fill(DrawCanvas().pixels.begin(), DrawCanvas().pixels.end(), 0x010203u);
     DrawCanvas().brush.color = 0x445566;
     DrawCanvas().pen.style = PenStyle::Clear;
     ClearScreen();
-    EXPECT_TRUE(Shell.StatusText.empty());
+    EXPECT_TRUE(Draw.StatusText.empty());
     EXPECT_EQ(PixelAt(DrawCanvas(), 1919, 1079), WhitePixel);
     EXPECT_EQ(PixelAt(DrawCanvas(), 1920, 500), 0x010203u) << "only up to the screen size";
     EXPECT_EQ(PixelAt(DrawCanvas(), 500, 1080), 0x010203u);

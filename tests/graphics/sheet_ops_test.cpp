@@ -112,11 +112,11 @@ TEST_F(SheetOpsTest, ClearSheetWhitensTheSheetAndThePreview) {
     SelectSheets();
     SetSheetPenWidth(9);
     SheetLine(0, 0, 2000, 2000, Black);  // the preview is cleared as far as the screen reaches
-    Shell.StatusText = "Zeiger";
+    Draw.StatusText = "Zeiger";
     ClearSheet();
     EXPECT_EQ(ChangedBox(*Surfaces.SheetCanvas, WhitePixel).count, 0);
     EXPECT_EQ(ChangedBox(*Surfaces.PreviewCanvas, WhitePixel).count, 0);
-    EXPECT_TRUE(Shell.StatusText.empty());
+    EXPECT_TRUE(Draw.StatusText.empty());
     EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/primitives.h"
 #include "platform/headless/headless_window_system.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
@@ -49,7 +50,7 @@ protected:
     }
     void PressKey() {
         window_.pressCharacter(' ');
-        Shell.StatusText.clear();
+        Draw.StatusText.clear();
     }
 
     testsupport::WorkingFolder folder_;
@@ -74,8 +75,8 @@ void ExpectOnlyFiles(const fs::path& folder, std::initializer_list<std::string> 
 TEST_F(FailedSaveTest, TheSetGoesOnAfterTheBaseSheetFailed) {
     fs::create_directory("Grundblatt50nB.bmp");
     RunToPrompt();
-    EXPECT_NE(Shell.StatusText.find("Grundblatt50nB.bmp kann nicht geschrieben werden"), std::string::npos)
-        << Shell.StatusText;
+    EXPECT_NE(Draw.StatusText.find("Grundblatt50nB.bmp kann nicht geschrieben werden"), std::string::npos)
+        << Draw.StatusText;
     EXPECT_TRUE(fs::is_directory("Grundblatt50nB.bmp"));
     PressKey();
     RunToPrompt();
@@ -83,7 +84,7 @@ TEST_F(FailedSaveTest, TheSetGoesOnAfterTheBaseSheetFailed) {
     PressKey();
     RunToPrompt();
     EXPECT_TRUE(IsWholeSheet("Deckblatt50nB.bmp"));
-    EXPECT_TRUE(Shell.StatusText.empty()) << Shell.StatusText;
+    EXPECT_TRUE(Draw.StatusText.empty()) << Draw.StatusText;
     ExpectOnlyFiles(fs::current_path(), {"Zeiger50nB.bmp", "Deckblatt50nB.bmp"});
 }
 
@@ -95,8 +96,8 @@ TEST_F(FailedSaveTest, AFailedPointerLeavesWhatWasInItsWayAndTheCoverFollows) {
     EXPECT_TRUE(IsWholeSheet("Grundblatt50nB.bmp"));
     PressKey();
     RunToPrompt();
-    EXPECT_NE(Shell.StatusText.find("Zeiger50nB.bmp kann nicht geschrieben werden"), std::string::npos)
-        << Shell.StatusText;
+    EXPECT_NE(Draw.StatusText.find("Zeiger50nB.bmp kann nicht geschrieben werden"), std::string::npos)
+        << Draw.StatusText;
     PressKey();
     RunToPrompt();
     EXPECT_TRUE(IsWholeSheet("Deckblatt50nB.bmp"));

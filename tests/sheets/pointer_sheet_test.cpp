@@ -43,8 +43,8 @@ TEST_F(PointerSheetTest, AMalformedTableIsReportedAndThePointerNotSaved) {
     Answer(With({{15, "j"}}));
     NextSheet();
     EXPECT_EQ(SavedNames(), (std::set<std::string>{"Grundblatt50nB.bmp"}));
-    EXPECT_NE(Shell.StatusText.find("ZEITGL.DAT"), std::string::npos) << Shell.StatusText;
-    EXPECT_NE(Shell.StatusText.find("Zeile 2"), std::string::npos) << Shell.StatusText;
+    EXPECT_NE(Draw.StatusText.find("ZEITGL.DAT"), std::string::npos) << Draw.StatusText;
+    EXPECT_NE(Draw.StatusText.find("Zeile 2"), std::string::npos) << Draw.StatusText;
     EXPECT_EQ(Sky.DiscCenter, (SheetPoint{1340, 1140}));
     // The program goes on with the cover sheet after a key.
     NextSheet();

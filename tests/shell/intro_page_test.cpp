@@ -23,16 +23,16 @@ protected:
     void SetUp() override {
         platform::Install(&window);
         Shell = ShellState{};
-        Shell.ScreenWidth = window.screenWidth();
-        Shell.ScreenHeight = window.screenHeight();
         Draw = DrawState{};
+        Draw.ScreenWidth = window.screenWidth();
+        Draw.ScreenHeight = window.screenHeight();
         CreateWindowCanvas();
         Surfaces.DrawCanvas = Surfaces.WindowCanvas;
         AssignStandardColors();
         height12 = LineHeightOf(12, 0);
         height16 = LineHeightOf(16, 1);
         SetTextFont("Courier", 10, 0);
-        height10 = Shell.TextLineHeight;
+        height10 = Draw.TextLineHeight;
         ClearScreen();  // the palette's set-up leaves a pixel behind
         DataFiles.folder = (work.path() / "nowhere").string() + "/";
     }
@@ -40,7 +40,7 @@ protected:
 
     static int LineHeightOf(int size, int style) {
         SetTextFont("Courier", size, style);
-        return Shell.TextLineHeight;
+        return Draw.TextLineHeight;
     }
 
     static void WriteIntro(const std::string& path, const std::string& text) {
@@ -140,7 +140,7 @@ TEST_F(IntroPageTest, OurIntroTextLeavesRoomForTheHeadings) {
     std::filesystem::copy_file(std::filesystem::path(STERNKARTE_SOURCE_DIR) / "data" / "sternkarte.txt",
                                "sternkarte.txt");
     Show();
-    EXPECT_LE(Draw.TextCursorY + 6 * Shell.TextLineHeight, Shell.ScreenHeight);
+    EXPECT_LE(Draw.TextCursorY + 6 * Draw.TextLineHeight, Draw.ScreenHeight);
     EXPECT_LE(InkRows(DrawCanvas()).second, Draw.TextCursorY);
 }
 

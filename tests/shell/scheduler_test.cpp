@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/primitives.h"
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
 #include "platform/headless/headless_window_system.h"
@@ -154,9 +155,9 @@ TEST_F(SchedulerTest, TheFirstQuestionsWaitForTheActiveWindow) {
 
 TEST_F(SchedulerTest, TheCaptionIsWrittenOnlyWhenItChanges) {
     Play("...");
-    Shell.StatusText = "Datei STERNE.DAT: zu kurz";
+    Draw.StatusText = "Datei STERNE.DAT: zu kurz";
     Play("...");
-    Shell.StatusText.clear();
+    Draw.StatusText.clear();
     Play("..");
     const std::vector<std::string> expected = {"sternkarte", "sternkarte: Datei STERNE.DAT: zu kurz",
                                                "sternkarte"};
@@ -181,7 +182,7 @@ TEST_F(SchedulerTest, AFailedSheetIsReportedAndNotTriedAgain) {
     Play(".x.");
     const std::string message = "Datei ZEITGL.DAT: Zeile 3 ist keine Zahl";
     EXPECT_EQ(fake.log, "QBP");
-    EXPECT_EQ(Shell.StatusText, message);
+    EXPECT_EQ(Draw.StatusText, message);
     EXPECT_EQ(fake.reportedError, message);
     EXPECT_TRUE(Shell.waitForKey);
     Play("..");
@@ -200,7 +201,7 @@ TEST_F(SchedulerTest, AFailedQuestionSequenceIsReportedAndAskedAgainAfterAKey) {
     Play("....");
     EXPECT_EQ(fake.log, "Q");
     EXPECT_EQ(fake.reportedError, "Fehler beim Lesen der Schriftdatei LITT.CHR");
-    EXPECT_EQ(Shell.StatusText, fake.reportedError);
+    EXPECT_EQ(Draw.StatusText, fake.reportedError);
     EXPECT_FALSE(Shell.dialogueDone);
     Play("x...");
     EXPECT_EQ(fake.log, "QQB");
@@ -217,8 +218,8 @@ TEST(StartProgram, InstallsTheProgramsHooks) {
     StartProgram(window, "/usr/bin/sternkarte");
     EXPECT_EQ(Shell.ProgramTitle, "sternkarte");
     EXPECT_EQ(window.caption(), "sternkarte");
-    EXPECT_EQ(Shell.ScreenWidth, 1920);
-    EXPECT_EQ(Shell.ScreenHeight, 1080);
+    EXPECT_EQ(Draw.ScreenWidth, 1920);
+    EXPECT_EQ(Draw.ScreenHeight, 1080);
     EXPECT_EQ(Shell.DialogueHook, &AskChartSettings);
     EXPECT_EQ(Shell.StepHook, &RunStep);
     EXPECT_FALSE(Shell.setupDone || Shell.dialogueDone || Shell.introShown);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/errors.h"
 #include "base/number_text.h"
 
 DataFileState DataFiles;
@@ -24,4 +25,16 @@ std::string FindDataFile(const std::string& name) {
     if (FileExists(name) || name.starts_with('/')) return name;
     const std::string installed = DataFiles.folder + name;
     return FileExists(installed) ? installed : name;
+}
+
+std::string RequireDataFile(const std::string& name) {
+    const std::string path = FindDataFile(name);
+    if (!FileExists(path)) throw MissingDataFile(name);
+    return path;
+}
+
+std::ifstream OpenDataFile(const std::string& name) {
+    std::ifstream file(RequireDataFile(name), std::ios::binary);
+    if (!file.is_open()) throw StepError("Die Datei " + name + " kann nicht ge\xF6" "ffnet werden");
+    return file;
 }

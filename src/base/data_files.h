@@ -1,6 +1,7 @@
 // Where the program finds its data files.
 #pragma once
 
+#include <fstream>
 #include <string>
 
 // The installed data folder, with a trailing separator: share/sternkarte
@@ -17,3 +18,11 @@ extern DataFileState DataFiles;
 // otherwise the same name in the installed data folder when it exists there,
 // otherwise the name unchanged (so that the caller's existence test fails).
 std::string FindDataFile(const std::string& name);
+
+// Where the data file NAME is (as FindDataFile finds it); throws
+// MissingDataFile when it is in neither folder.
+std::string RequireDataFile(const std::string& name);
+
+// The data file NAME, found and opened for reading; throws MissingDataFile
+// when it is in neither folder, and StepError when it cannot be opened.
+std::ifstream OpenDataFile(const std::string& name);

@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "base/errors.h"
 #include "base/number_text.h"
 #include "graphics/canvas.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -83,4 +83,4 @@ void InputIntegerWithin(const std::string& prompt, std::string& answerText, std:
     AskNumber(prompt, answerText, value, ParseInteger, low, high);
 }
 
-void EscBtnClick() { EndProgram(0); }
+void EscBtnClick() { throw DialogCancelled(); }

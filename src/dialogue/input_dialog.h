@@ -32,5 +32,6 @@ void InputRealWithin(const std::string& prompt, std::string& answerText, long do
 void InputIntegerWithin(const std::string& prompt, std::string& answerText, std::int32_t& value,
                         std::int32_t low, std::int32_t high);
 
-// The handler of "Abbruch" and Esc: ends the program.
+// The handler of "Abbruch" and Esc: throws DialogCancelled, on which the
+// shell ends the program.
 [[noreturn]] void EscBtnClick();

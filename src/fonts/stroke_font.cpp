@@ -6,7 +6,7 @@
 #include "base/number_text.h"
 #include "fonts/font_image.h"
 #include "base/data_files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 FontState Fonts;
 
@@ -45,8 +45,7 @@ void FillHeader(StrokeFontHeader& header) {
 
 void LoadFont(const std::string& name, std::int32_t& cellWidth, std::int32_t& cellHeight) {
     FreeFont();
-    const std::string path = FindDataFile(name);
-    if (!FileExists(path)) HaltMissingFile(name);
+    const std::string path = RequireDataFile(name);
     Fonts.FontLoaded = true;
     LoadChrFont(path);
     Fonts.FontCellWidth = StrokeCellWidth;

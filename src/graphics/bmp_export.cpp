@@ -11,7 +11,7 @@
 #endif
 
 #include "graphics/surfaces.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 ExportState Export;
 

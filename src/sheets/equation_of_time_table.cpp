@@ -1,7 +1,7 @@
 #include "sheets/equation_of_time_table.h"
 
 #include "base/number_text.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 namespace {
 

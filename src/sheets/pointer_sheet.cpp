@@ -14,7 +14,7 @@
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
 #include "base/data_files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "shell/shell_state.h"
 #include "stars/star_catalogue.h"
 
@@ -94,10 +94,7 @@ void DrawPointerSheet() {
     if (Chart.drawSetChart) return;
     ClearSheet();
     SetDotSize(1);
-    const std::string path = FindDataFile(TableFileName);
-    if (!FileExists(path)) HaltMissingFile(TableFileName);
-    std::ifstream table(path);
-    if (!table.is_open()) throw StepError("Die Datei " + TableFileName + " kann nicht ge\xF6" "ffnet werden");
+    std::ifstream table = OpenDataFile(TableFileName);
     const std::int32_t U = Sky.ScaleUnit;
     const std::int32_t R = Sky.OuterRadius;
     {

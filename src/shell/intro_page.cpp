@@ -2,11 +2,10 @@
 
 #include <fstream>
 
-#include "base/number_text.h"
+#include "base/data_files.h"
+#include "base/errors.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
-#include "base/data_files.h"
-#include "shell/errors.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -43,10 +42,14 @@ void DrawIntroLine(int number, const std::string& line, const std::string& fontN
 
 void ShowIntroText(const std::string& fileName, const std::string& fontName,
                    const std::string& versionDate, std::int32_t color) {
-    const std::string path = FindDataFile(fileName);
-    if (!FileExists(path)) return;
+    // The page is a greeting: without its text the program starts all the same.
+    std::ifstream file;
+    try {
+        file = OpenDataFile(fileName);
+    } catch (const MissingDataFile&) {
+        return;
+    }
     SetTextCursor(0, 2 * Draw.TextLineHeight);
-    std::ifstream file(path, std::ios::binary);
     std::string line;
     std::int32_t y = 0;
     for (int number = 1; std::getline(file, line); ++number) {

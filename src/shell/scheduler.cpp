@@ -115,12 +115,18 @@ void OnTimer() {
     if (Shell.stepDrew) ShowCurrentImage();
 }
 
+// Every error of a step rises to here: a failed step is shown and the
+// program goes on; a missing data file or the cancelled dialog end it.
 void RunStep() {
     try {
         Shell.stepDrew = Step();
     } catch (const StepError& error) {
         ReportStepError(error.what());
         Shell.stepDrew = true;
+    } catch (const MissingDataFile& missing) {
+        HaltMissingFile(missing.fileName);
+    } catch (const DialogCancelled&) {
+        EndProgram(0);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "base/data_files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "stars/figure_file.h"
 
 namespace {
@@ -65,11 +65,7 @@ void DrawConstellationLines(const StarTable& stars) {
     SetDotSize(0);
     SetSheetPenWidth(2);
     const std::int32_t color = Chart.colored ? White : Black;
-    const std::string path = FindDataFile(FigureFileName);
-    if (!FileExists(path)) HaltMissingFile(FigureFileName);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        throw StepError("Die Datei " + FigureFileName + " kann nicht ge\xF6" "ffnet werden");
+    std::ifstream file = OpenDataFile(FigureFileName);
     TraceConstellationLines(file, stars, [color](const ConstellationStep& s) {
         if (s.line)
             SheetLineTo(s.point.x, s.point.y, color);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "stars/star_catalogue.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "chart/chart_settings.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 
 // M 13, M 31, M 42, M 44, M 51, the double cluster in Perseus, Omega
 // Centauri and the two Magellanic Clouds.

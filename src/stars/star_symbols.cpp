@@ -9,7 +9,7 @@
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "base/data_files.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "base/rounding.h"
 #include "stars/constellation_lines.h"
 #include "stars/star_catalogue.h"
@@ -60,9 +60,7 @@ void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude) {
 }
 
 void DrawStars() {
-    const std::string path = FindDataFile("STERNE.DAT");
-    if (!FileExists(path)) HaltMissingFile("STERNE.DAT");
-    const StarTable stars = ReadStarTable(path);
+    const StarTable stars = ReadStarTable(RequireDataFile("STERNE.DAT"));
     DrawCatalogueStars(stars);
     if (Chart.drawConstellationLines) DrawConstellationLines(stars);
     SetDotSize(ObjectDotSize);

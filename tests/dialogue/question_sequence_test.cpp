@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
 #include "dialogue/input_dialog.h"
@@ -221,15 +222,19 @@ TEST_F(QuestionSequenceTest, NothingIsAskedWhileTheMainWindowIsInactive) {
     EXPECT_FALSE(Shell.dialogueDone);
 }
 
+// The cancelled dialog rises out of the questions to the shell's step,
+// which ends the program.
 TEST_F(QuestionSequenceTest, CancellingTheDialogEndsTheProgram) {
     window().queueAnswer("j");
+    EXPECT_THROW(AskChartSettings(), DialogCancelled);
+    window().queueAnswer("j");
     try {
-        AskChartSettings();
-        FAIL() << "the sequence returned";
+        RunStep();
+        FAIL() << "the step returned";
     } catch (const platform::ProcessEnded& ended) {
         EXPECT_EQ(ended.status, 0);
     }
-    EXPECT_EQ(window().dialogs().size(), 2u);
+    EXPECT_EQ(window().dialogs().size(), 4u);
     EXPECT_FALSE(Shell.dialogueDone);
 }
 

@@ -64,23 +64,17 @@ TEST_F(StrokeFontTest, FontOnlyInTheInstalledFolderIsLoadedFromThere) {
     EXPECT_EQ(Fonts.font->header.capHeight, 21);
 }
 
-TEST_F(StrokeFontTest, FontMissingEverywhereHaltsNamingIt) {
-    platform::HeadlessWindowSystem window;
-    window.setThrowOnEnd(true);
-    platform::Install(&window);
+TEST_F(StrokeFontTest, FontMissingEverywhereRaisesMissingDataFileNamingIt) {
     const DataFileState saved = DataFiles;
     DataFiles.folder = folder_.path().string() + "/nowhere/";
     std::int32_t width = 0, height = 0;
     try {
         LoadFont("LITT.CHR", width, height);
-        ADD_FAILURE() << "no halt";
-    } catch (const platform::ProcessEnded& ended) {
-        EXPECT_EQ(ended.status, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const MissingDataFile& missing) {
+        EXPECT_EQ(missing.fileName, "LITT.CHR");
     }
     DataFiles = saved;
-    platform::Install(nullptr);
-    ASSERT_EQ(window.fatalMessages().size(), 1u);
-    EXPECT_NE(window.fatalMessages()[0].find("LITT.CHR"), std::string::npos);
     EXPECT_FALSE(Fonts.FontLoaded);
 }
 

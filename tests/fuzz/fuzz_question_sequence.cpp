@@ -1,8 +1,8 @@
 // The question sequence answered with the lines of the input, as a user
 // types them (an empty line is Enter on the proposed answer). Answers left
 // after one sequence start it again, as Esc between sheets does. When the
-// answers end inside a sequence the dialog is cancelled and the program
-// ends, which the window turns into an exception here. A sequence that
+// answers end inside a sequence the dialog is cancelled, which rises as
+// DialogCancelled (the shell would end the program). A sequence that
 // completes is followed by its sheets.
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 #include "dialogue/input_dialog.h"
 #include "fuzz_support.h"
 #include "sheets/sheets.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "shell/keyboard.h"
 
 namespace {
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Shell.aborted = Shell.dialogueDone;
             AskChartSettings();
         }
-    } catch (const platform::ProcessEnded&) {
+    } catch (const DialogCancelled&) {
         return 0;
     }
     if (Shell.dialogueDone) DrawSheets();

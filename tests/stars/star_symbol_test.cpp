@@ -119,15 +119,21 @@ TEST_F(StarSheetTest, ShortCatalogueRaisesAStepErrorNamingIt) {
     }
 }
 
-TEST_F(StarSheetTest, MissingCatalogueOrFigureFileHalts) {
-    window().setThrowOnEnd(true);
-    EXPECT_THROW(DrawStars(), platform::ProcessEnded);
+TEST_F(StarSheetTest, MissingCatalogueOrFigureFileRaisesMissingDataFile) {
+    std::vector<std::string> missing;
+    const auto drawStars = [&missing] {
+        try {
+            DrawStars();
+            ADD_FAILURE() << "no error";
+        } catch (const MissingDataFile& error) {
+            missing.push_back(error.fileName);
+        }
+    };
+    drawStars();
     WriteStarFile(FaintStars());
     Chart.drawConstellationLines = true;
-    EXPECT_THROW(DrawStars(), platform::ProcessEnded);
-    ASSERT_EQ(window().fatalMessages().size(), 2u);
-    EXPECT_NE(window().fatalMessages()[0].find("STERNE.DAT"), std::string::npos);
-    EXPECT_NE(window().fatalMessages()[1].find("STERNB.LIN"), std::string::npos);
+    drawStars();
+    EXPECT_EQ(missing, (std::vector<std::string>{"STERNE.DAT", "STERNB.LIN"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 
 const std::uint8_t StandardColorTable[16][3] = {
@@ -41,7 +40,6 @@ void InitPalette() {
         SetPaletteEntry(i, 4, rgb[0], rgb[1], rgb[2]);
     }
     SetPaletteEntry(White, 1, 255, 255, 255);
-    SetTextBackground(White);
 }
 
 namespace {

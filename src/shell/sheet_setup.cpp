@@ -6,6 +6,7 @@
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
+#include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "chart/sky_geometry.h"
 #include "shell/shell_state.h"
@@ -13,6 +14,7 @@
 void SetUpSheets() {
     SelectCanvases();
     InitPalette();
+    SetTextBackground(White);
     InitSkyConstants();
     SetDefaultAnswers();
     LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);

@@ -17,7 +17,6 @@ TEST_F(PaletteTest, InitPaletteRepeatsTheSixteenColoursAndOnlyWhiteIsPure) {
         {16 + Blue, Rgb(0, 0, 160)}, {240 + LightMagenta, Rgb(176, 0, 252)},
     };
     for (const Case& c : cases) EXPECT_EQ(Palette[c.entry], c.color) << "entry " << c.entry;
-    EXPECT_EQ(Draw.TextBackground, White);
 }
 
 TEST_F(PaletteTest, EntriesPassThroughPixelZeroOfTheCurrentCanvas) {

@@ -34,6 +34,12 @@ struct ChartSettings {
 
 extern ChartSettings Chart;
 
+// The hemisphere of a typed latitude (degrees): +1 for >= 0 (the equator
+// counts as north), -1 south. Chart.hemisphere holds it; formulas multiply
+// by it, and Northern() is the one north flag every sheet asks.
+inline std::int32_t HemisphereOf(long double latitude) { return latitude >= 0 ? 1 : -1; }
+inline bool Northern() { return Chart.hemisphere > 0; }
+
 // What each question proposes: its default at first, then the last answer.
 struct AnswerTexts {
     char colored = 'j';

@@ -4,13 +4,8 @@
 
 #include <cmath>
 
-#include "chart/chart_settings.h"
-#include "fonts/stroke_text.h"
-#include "graphics/palette.h"
-#include "graphics/primitives.h"
-#include "graphics/surfaces.h"
 #include "base/rounding.h"
-#include "shell/shell_state.h"
+#include "chart/chart_settings.h"
 
 SkyState Sky;
 
@@ -54,32 +49,24 @@ void InitSkyConstants() {
     }
 }
 
-void ComputeDiscLayout() {
-    Sky.OuterRadius = (Surfaces.SheetMaxY + 1) / 2 - 1;
-    Sky.DiscCenter.x = (Surfaces.SheetMaxX + 1) / 2;
-    Sky.DiscCenter.y = (Surfaces.SheetMaxY + 1) / 2;
-    Sky.ScaleUnit = Round(StrokeText.StrokeLineHeight * 0.6L);
+void ComputeDiscLayout(std::int32_t sheetWidth, std::int32_t sheetHeight, std::int32_t lineHeight) {
+    Sky.OuterRadius = sheetHeight / 2 - 1;
+    Sky.DiscCenter.x = sheetWidth / 2;
+    Sky.DiscCenter.y = sheetHeight / 2;
+    Sky.ScaleUnit = Round(lineHeight * 0.6L);
     Sky.DiscRadius = Sky.OuterRadius - 7 * Sky.ScaleUnit;
 }
 
 void ApplyLatitude() {
-    SetTextFont("Courier", 12, 0);
-    Chart.latitude = GuardedLatitude(Chart.latitude);
-    Sky.NorthernLayout = Chart.latitude > 0;
-    Sky.SinLatitude = std::sin(Chart.latitude * Sky.DegToRad);
-    Sky.CosLatitude = std::cos(Chart.latitude * Sky.DegToRad);
-    Sky.HorizonLimitDec = Sky.NorthernLayout ? Chart.latitude - 90 : Chart.latitude + 90;
-    SetTextBackground(White);
-    Shell.basePending = true;
-    Shell.coverPending = false;
-    Shell.pointerPending = false;
-    Shell.waitForKey = false;
+    Sky.Latitude = GuardedLatitude(Chart.latitude);
+    Sky.SinLatitude = std::sin(Sky.Latitude * Sky.DegToRad);
+    Sky.CosLatitude = std::cos(Sky.Latitude * Sky.DegToRad);
+    Sky.HorizonLimitDec = Northern() ? Sky.Latitude - 90 : Sky.Latitude + 90;
 }
 
 SheetPoint ProjectToDisc(long double ra, long double dec) {
-    const long double r = Sky.NorthernLayout
-                              ? Sky.DiscRadius * (90 - dec) / (180 - Chart.latitude)
-                              : Sky.DiscRadius * (dec + 90) / (Chart.latitude + 180);
+    const long double r = Northern() ? Sky.DiscRadius * (90 - dec) / (180 - Sky.Latitude)
+                                     : Sky.DiscRadius * (dec + 90) / (Sky.Latitude + 180);
     const long double t = -Chart.hemisphere * ra * Sky.DegToRad;
     return {Round(r * std::sin(t)) + Sky.DiscCenter.x, Round(r * std::cos(t)) + Sky.DiscCenter.y};
 }

@@ -25,8 +25,10 @@ struct SkyState {
     std::int32_t OuterRadius = 0;
     std::int32_t ScaleUnit = 0;
     long double DiscRadius = 0;
-    // latitude values
-    bool NorthernLayout = true;
+    // latitude values: the latitude the sheets are constructed for is the
+    // typed one moved off the poles and the equator (Chart.latitude keeps
+    // what was typed)
+    long double Latitude = 0;  // degrees
     long double SinLatitude = 0;
     long double CosLatitude = 0;
     long double HorizonLimitDec = 0;
@@ -35,7 +37,10 @@ struct SkyState {
 extern SkyState Sky;
 
 void InitSkyConstants();
-void ComputeDiscLayout();
+// The disc's centre and radii on a sheet of the given size (pixels); the
+// scale unit follows the stroke font's line height (pixels).
+void ComputeDiscLayout(std::int32_t sheetWidth, std::int32_t sheetHeight, std::int32_t lineHeight);
+// The latitude values of Sky from Chart.latitude and Chart.hemisphere.
 void ApplyLatitude();
 SheetPoint ProjectToDisc(long double ra, long double dec);
 void HorizonToEquatorial(long double azimuth, long double altitude, long double& ra,

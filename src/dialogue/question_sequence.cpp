@@ -4,13 +4,6 @@
 #include "dialogue/input_dialog.h"
 #include "dialogue/question_sequence.h"
 #include "graphics/primitives.h"
-#include "graphics/sheet_ops.h"
-#include "graphics/surfaces.h"
-#include "platform/window_system.h"
-#include "chart/sky_geometry.h"
-#include "shell/intro_page.h"
-#include "shell/sheet_setup.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -24,7 +17,7 @@ bool AskYesNo(const std::string& prompt, char& answer) {
 void AskLatitude() {
     InputRealWithin(" gew\xFCnschte geographische Breite in Grad", Answers.latitude, Chart.latitude,
                     -90, 90);
-    Chart.hemisphere = Chart.latitude >= 0 ? 1 : -1;
+    Chart.hemisphere = HemisphereOf(Chart.latitude);
 }
 
 void AskLimitingMagnitude() {
@@ -106,7 +99,9 @@ void AskPointerDesign() {
     Chart.chartRotation = 0;
 }
 
-void AskQuestions() {
+}  // namespace
+
+void AskChartSettings() {
     Chart.colored = AskYesNo("Soll farbig gezeichnet werden (j/n) ?", Answers.colored);
     AskLatitude();
     AskBaseSheetDesign();
@@ -119,21 +114,3 @@ void AskQuestions() {
         AskPointerDesign();
 }
 
-}  // namespace
-
-// While the dialog is open the main window is inactive, so the timer ticks
-// of the dialog's own loop return here at once.
-void AskChartSettings() {
-    if (!platform::Current().mainWindowActive()) return;
-    if (!Shell.setupDone) SetUpSheets();
-    ClearSheet();
-    // The message of a failed step goes with the picture it was written on.
-    Draw.StatusText.clear();
-    ShowProgramIntro();
-    ComputeDiscLayout();
-    AskQuestions();
-    ApplyLatitude();
-    Shell.dialogueDone = true;
-    Shell.aborted = false;
-    Shell.paused = false;
-}

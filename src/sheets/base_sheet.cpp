@@ -13,7 +13,6 @@
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
 #include "base/rounding.h"
-#include "shell/shell_state.h"
 #include "stars/star_catalogue.h"
 
 namespace {
@@ -43,7 +42,7 @@ void DrawRings(const BaseLayout& b) {
     SheetCircle(b.cx, b.cy, b.R, b.ringColor);
     for (const std::int32_t units : {2, 5, 7}) SheetCircle(b.cx, b.cy, b.R - units * b.u, Black);
     // The south pole has no star to find it by.
-    if (!Sky.NorthernLayout) DrawCentreCross(Black);
+    if (!Northern()) DrawCentreCross(Black);
 }
 
 void DrawRightAscensionScale(const BaseLayout& b) {
@@ -109,7 +108,7 @@ void DrawEquator(const BaseLayout& b, std::int32_t shift) {
 
 void DrawCircumpolarCircle(const BaseLayout& b, std::int32_t shift) {
     DrawLegendSample(shift + 90 + 2 * b.lineHeight, " Zirkumpolarkreis", Black);
-    DrawDeclinationCircle(b.s * (90 - std::fabs(Chart.latitude)), b.rho, Black);
+    DrawDeclinationCircle(b.s * (90 - std::fabs(Sky.Latitude)), b.rho, Black);
 }
 
 void DrawSkyLines(const BaseLayout& b) {
@@ -144,5 +143,4 @@ void DrawBaseSheet() {
     DrawBaseLegend(b);
     if (!Chart.drawSetChart) SaveSheetBitmap("Grundblatt" + LatitudeSuffix() + ".bmp");
     ShowClosingPrompt(NextSheetPrompt);
-    Shell.waitForKey = true;
 }

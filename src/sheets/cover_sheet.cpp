@@ -65,7 +65,7 @@ bool AnyDeclination(long double) { return true; }
 
 // Twilight lies in the grey part; far on the pole's other side it would
 // cross the window's picture of the sky.
-bool NearTheEquator(long double dec) { return Sky.NorthernLayout ? dec > -25 : dec < 25; }
+bool NearTheEquator(long double dec) { return Northern() ? dec > -25 : dec < 25; }
 
 void DrawAltitudeCircles(std::int32_t count) {
     for (std::int32_t k = 0; k <= count; ++k)
@@ -87,14 +87,14 @@ void DrawAzimuthLines() {
         MoveTo(HorizonPoint(i * spacing, HorizonAltitude));
         for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(HorizonPoint(i * spacing, 5 * j));
     }
-    const bool north = Sky.NorthernLayout;
+    const bool north = Northern();
     MoveTo(HorizonPoint(north ? 180.1L : 0.1L, HorizonAltitude));
     DrawLineTo(HorizonPoint(north ? 0 : 180, HorizonAltitude));
 }
 
 void DrawCardinalLetters(const CoverLayout& c) {
     const std::int32_t color = CoverLineColour();
-    const bool north = Sky.NorthernLayout;
+    const bool north = Northern();
     for (const auto& [azimuth, letter] : {std::pair{90.0L, 'W'}, std::pair{270.0L, 'O'}}) {
         const SheetPoint from = HorizonPoint(azimuth, HorizonAltitude).point;
         const SheetPoint to = HorizonPoint(azimuth, 5).point;

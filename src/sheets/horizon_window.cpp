@@ -90,8 +90,8 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
     const long double dx = x - Sky.DiscCenter.x;
     const long double dy = y - Sky.DiscCenter.y;
     const long double rho = std::sqrt(dx * dx + dy * dy);
-    const long double latitude = Chart.latitude;
-    const long double dec = Sky.NorthernLayout ? 90 - rho * (180 - latitude) / Sky.DiscRadius
+    const long double latitude = Sky.Latitude;
+    const long double dec = Northern() ? 90 - rho * (180 - latitude) / Sky.DiscRadius
                                                : rho * (latitude + 180) / Sky.DiscRadius - 90;
     // At sidereal time 0 the hour angle is the sheet angle up to its sign.
     const long double cosHourAngle = rho == 0 ? 1 : dy / rho;
@@ -105,7 +105,7 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
 
 void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint) {
     Cover.FilledRows.fill(false);
-    const long double firstAzimuth = Sky.NorthernLayout ? 0.5L : 180.5L;
+    const long double firstAzimuth = Northern() ? 0.5L : 180.5L;
     SheetPoint previous = HorizonPoint(firstAzimuth, HorizonAltitude).point;
     MarkRow(previous.y);
     for (std::int32_t i = 1; i <= 360; ++i) {

@@ -8,5 +8,5 @@
 
 std::string LatitudeSuffix() {
     const long double degrees = Round(std::fabs(Chart.latitude));
-    return FormatNumber(degrees, 2) + (Chart.latitude >= 0 ? "nB" : "sB");
+    return FormatNumber(degrees, 2) + (Northern() ? "nB" : "sB");
 }

@@ -15,7 +15,6 @@
 #include "sheets/sheets.h"
 #include "base/data_files.h"
 #include "base/errors.h"
-#include "shell/shell_state.h"
 #include "stars/star_catalogue.h"
 
 namespace {
@@ -57,9 +56,9 @@ void DrawStrip(const SheetPoint& p, std::int32_t R, std::int32_t U) {
 // Ticks every 10 degrees from the visible pole towards the disc edge, at
 // the radii of the disc's declination circles.
 void DrawDeclinationScale(std::int32_t U) {
-    const bool north = Sky.NorthernLayout;
+    const bool north = Northern();
     const std::int32_t s = Chart.hemisphere;
-    const auto edge = static_cast<std::int32_t>(std::trunc(Chart.latitude + (north ? -90 : 90)));
+    const auto edge = static_cast<std::int32_t>(std::trunc(Sky.Latitude + (north ? -90 : 90)));
     for (std::int32_t d = north ? 80 : -80; north ? d > edge : d < edge; d -= s * 10) {
         const SheetPoint t = ProjectToDisc(s * 270, d);
         SheetMoveTo(t.x, t.y - 2 * U);
@@ -106,9 +105,8 @@ void DrawPointerSheet() {
         table.close();
         SetSheetPenWidth(2);
         DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
-                       LatitudeText(), Chart.latitude > 0 ? LightMagenta : Black);
+                       LatitudeText(), Northern() ? LightMagenta : Black);
         SaveSheetBitmap("Zeiger" + LatitudeSuffix() + ".bmp");
     }
     ShowClosingPrompt(NextSheetPrompt);
-    Shell.waitForKey = true;
 }

@@ -99,7 +99,7 @@ std::string TwoDigitNumber(std::int32_t n) {
 
 std::string LatitudeText() {
     return FormatNumber(Round(std::fabs(Chart.latitude)), 2.0L) + "\xF8" +
-           (Chart.latitude > 0 ? " n.B." : " s.B.");
+           (Northern() ? " n.B." : " s.B.");
 }
 
 void ShowClosingPrompt(const std::string& text) {

@@ -9,8 +9,8 @@
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
-#include "dialogue/question_sequence.h"
 #include "shell/keyboard.h"
+#include "shell/sheet_setup.h"
 #include "shell/shell_state.h"
 
 std::string DeriveProgramTitle(const std::string& executablePath) {
@@ -28,7 +28,7 @@ void StartProgram(platform::WindowSystem& system, const std::string& executableP
     InitStrokeText();
     OnCreate();
     StartGraphics();
-    Shell.DialogueHook = AskChartSettings;
+    Shell.DialogueHook = StartNewSet;
     Shell.StepHook = RunStep;
 }
 

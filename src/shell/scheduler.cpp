@@ -92,8 +92,15 @@ bool Step() {
 
 void RunPendingSheet() {
     try {
-        if (Shell.basePending) RunHook(Shell.BaseSheetHook);
-        if (Shell.pointerPending) RunHook(Shell.PointerSheetHook);
+        // The base and the pointer sheet each wait for a key when drawn.
+        if (Shell.basePending) {
+            RunHook(Shell.BaseSheetHook);
+            Shell.waitForKey = true;
+        }
+        if (Shell.pointerPending) {
+            RunHook(Shell.PointerSheetHook);
+            Shell.waitForKey = true;
+        }
         if (Shell.coverPending) RunHook(Shell.CoverSheetHook);
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.

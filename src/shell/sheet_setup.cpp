@@ -3,12 +3,16 @@
 #include "shell/sheet_setup.h"
 
 #include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
+#include "dialogue/question_sequence.h"
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
-#include "chart/sky_geometry.h"
+#include "platform/window_system.h"
+#include "shell/intro_page.h"
 #include "shell/shell_state.h"
 
 void SetUpSheets() {
@@ -20,4 +24,26 @@ void SetUpSheets() {
     LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
     SetUpStrokeTextForSheets();
     Shell.setupDone = true;
+}
+
+void StartNewSet() {
+    if (!platform::Current().mainWindowActive()) return;
+    if (!Shell.setupDone) SetUpSheets();
+    ClearSheet();
+    // The message of a failed step goes with the picture it was written on.
+    Draw.StatusText.clear();
+    ShowProgramIntro();
+    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
+    AskChartSettings();
+    ApplyLatitude();
+    // The sheets' captions and prompts.
+    SetTextFont("Courier", 12, 0);
+    SetTextBackground(White);
+    Shell.basePending = true;
+    Shell.coverPending = false;
+    Shell.pointerPending = false;
+    Shell.waitForKey = false;
+    Shell.dialogueDone = true;
+    Shell.aborted = false;
+    Shell.paused = false;
 }

@@ -74,7 +74,7 @@ protected:
         Chart.hemisphere = 1;
         StrokeText.StrokeLineHeight = 40;
         InitSkyConstants();
-        ComputeDiscLayout();
+        ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
         ApplyLatitude();
     }
 

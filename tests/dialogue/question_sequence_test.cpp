@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/palette.h"
+#include "shell/sheet_setup.h"
 #include "base/errors.h"
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
@@ -72,7 +74,7 @@ protected:
         const std::size_t before = window_->dialogs().size();
         for (const std::string& answer : typed) window_->queueAnswer(answer);
         Shell.aborted = Shell.dialogueDone;  // a later run starts with Esc between sheets
-        AskChartSettings();
+        StartNewSet();
         EXPECT_EQ(window_->pendingAnswers(), 0u) << "answers left over";
         std::vector<Question> asked;
         for (std::size_t i = before; i < window_->dialogs().size(); ++i)
@@ -128,6 +130,9 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
     EXPECT_TRUE(Shell.dialogueDone);
     EXPECT_TRUE(Shell.basePending);
     EXPECT_FALSE(Shell.pointerPending || Shell.coverPending || Shell.waitForKey);
+    EXPECT_EQ(Draw.TextBackground, White);
+    EXPECT_EQ(DrawCanvas().font.name, "Courier");
+    EXPECT_EQ(DrawCanvas().font.size, 12);
 }
 
 // The second run, as after Esc between sheets, proposes what was typed in

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "fonts/stroke_text.h"
 #include "chart/chart_settings.h"
 #include "fuzz_support.h"
 #include "graphics/sheet_ops.h"
@@ -28,7 +29,7 @@ const StarTable Stars = FixedStars();
 
 void SetLatitude(long double latitude) {
     Chart.latitude = latitude;
-    Chart.hemisphere = latitude < 0 ? -1 : 1;
+    Chart.hemisphere = HemisphereOf(latitude);
     ApplyLatitude();
 }
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::StartWithSheets();
     Chart.colored = true;
     Chart.drawConstellationLines = true;
-    ComputeDiscLayout();
+    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "fonts/stroke_text.h"
 #include "chart/chart_settings.h"
 #include "fuzz_support.h"
 #include "sheets/equation_of_time_table.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::StartWithSheets();
     Chart.colored = true;
     Chart.drawEotLoop = true;
-    ComputeDiscLayout();
+    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     return 0;
 }
 
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile("ZEITGL.DAT", data, size);
     const long double latitude = size % 2 == 0 ? 50.24L : -33.9L;
     Chart.latitude = latitude;
-    Chart.hemisphere = latitude < 0 ? -1 : 1;
+    Chart.hemisphere = HemisphereOf(latitude);
     ApplyLatitude();
     DrawPointerSheet();
     return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "fonts/stroke_text.h"
 #include "chart/chart_settings.h"
 #include "fuzz_support.h"
 #include "chart/sky_geometry.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::CopyDataFile("STERNB.LIN");
     Chart.colored = true;
     Chart.drawConstellationLines = true;
-    ComputeDiscLayout();
+    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     return 0;
 }
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [latitude, limit] : {std::pair{50.24L, 5.0L}, std::pair{-89.9L, -10.0L}}) {
         Chart.latitude = latitude;
         Chart.limitingMagnitude = limit;
-        Chart.hemisphere = latitude < 0 ? -1 : 1;
+        Chart.hemisphere = HemisphereOf(latitude);
         Chart.chartRotation = size % 360;
         ApplyLatitude();
         try {

@@ -245,6 +245,7 @@ TEST(LatitudeSuffix, RoundsHalvesToEvenInAFieldOfTwo) {
     const long double saved = Chart.latitude;
     for (const auto& c : cases) {
         Chart.latitude = c.latitude;
+        Chart.hemisphere = HemisphereOf(c.latitude);
         EXPECT_EQ(LatitudeSuffix(), c.suffix) << static_cast<double>(c.latitude);
     }
     Chart.latitude = saved;

@@ -59,7 +59,7 @@ class HorizonWindowTest : public SheetRunTest {
 protected:
     void SetLatitude(long double latitude) {
         Chart.latitude = latitude;
-        Chart.hemisphere = latitude >= 0 ? 1 : -1;
+        Chart.hemisphere = HemisphereOf(latitude);
         ApplyLatitude();
     }
     void Window() {

@@ -165,6 +165,7 @@ TEST(SheetLabels, HourLabelsAndTheLatitudeInCodePage437) {
     };
     for (const auto& [latitude, text] : cases) {
         Chart.latitude = latitude;
+        Chart.hemisphere = HemisphereOf(latitude);
         EXPECT_EQ(LatitudeText(), text) << latitude;
     }
     Chart = kept;

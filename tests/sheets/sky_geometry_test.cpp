@@ -25,11 +25,11 @@ protected:
         SelectSheets();
         StrokeText.StrokeLineHeight = 40;
         InitSkyConstants();
-        ComputeDiscLayout();
+        ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     }
     void UseLatitude(long double latitude) {
         Chart.latitude = latitude;
-        Chart.hemisphere = latitude >= 0 ? 1 : -1;
+        Chart.hemisphere = HemisphereOf(latitude);
         ApplyLatitude();
     }
 };
@@ -51,27 +51,21 @@ TEST_F(SkyGeometryTest, ConstantsAndTheDiscLayoutOfTheDefaultSheet) {
 }
 
 TEST_F(SkyGeometryTest, TheLatitudeGuardKeepsThePolesAndTheEquatorOffTheSingularPoints) {
-    struct Case { long double entered, used; bool northern; long double limit; };
+    struct Case { long double entered, used, limit; };
     const Case cases[] = {
-        {0, 0.1L, true, -89.9L},
-        {90, 89.9L, true, -0.1L},
-        {-90, -89.9L, false, 0.1L},
-        {50.24L, 50.24L, true, 50.24L - 90},
-        {-33.87L, -33.87L, false, -33.87L + 90},
+        {0, 0.1L, -89.9L},
+        {90, 89.9L, -0.1L},
+        {-90, -89.9L, 0.1L},
+        {50.24L, 50.24L, 50.24L - 90},
+        {-33.87L, -33.87L, -33.87L + 90},
     };
     for (const Case& c : cases) {
-        Shell.waitForKey = Shell.pointerPending = Shell.coverPending = true;
         UseLatitude(c.entered);
-        EXPECT_EQ(Chart.latitude, c.used) << c.entered;
-        EXPECT_EQ(Sky.NorthernLayout, c.northern) << c.entered;
+        EXPECT_EQ(Sky.Latitude, c.used) << c.entered;
+        EXPECT_EQ(Chart.latitude, c.entered) << "the typed latitude is kept";
         EXPECT_NEAR(Sky.HorizonLimitDec, c.limit, 1e-15L) << c.entered;
         EXPECT_NEAR(Sky.SinLatitude, std::sin(c.used * Rad), 1e-18L) << c.entered;
-        EXPECT_TRUE(Shell.basePending);
-        EXPECT_FALSE(Shell.pointerPending || Shell.coverPending || Shell.waitForKey);
     }
-    EXPECT_EQ(Draw.TextBackground, White);
-    EXPECT_EQ(DrawCanvas().font.name, "Courier");
-    EXPECT_EQ(DrawCanvas().font.size, 12);
 }
 
 TEST_F(SkyGeometryTest, ProjectToDiscAtTheWorkedValues) {

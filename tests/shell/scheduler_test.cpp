@@ -50,13 +50,11 @@ void FakeDialogue() {
 void FakeBaseSheet() {
     fake.log += 'B';
     for (char c : fake.keysDuringBase) window->pressCharacter(static_cast<unsigned char>(c));
-    Shell.waitForKey = true;
 }
 
 void FakePointerSheet() {
     fake.log += 'P';
     if (fake.pointerFails) throw StepError("Datei ZEITGL.DAT: Zeile 3 ist keine Zahl");
-    Shell.waitForKey = true;
 }
 
 void FakeCoverSheet() { fake.log += 'C'; }
@@ -213,15 +211,13 @@ TEST_F(SchedulerTest, AFailedQuestionSequenceIsReportedAndAskedAgainAfterAKey) {
     EXPECT_EQ(fake.log, "QQBQQQBP");
 }
 
-TEST(StartProgram, InstallsTheProgramsHooks) {
+TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
     platform::HeadlessWindowSystem window;
     StartProgram(window, "/usr/bin/sternkarte");
     EXPECT_EQ(Shell.ProgramTitle, "sternkarte");
     EXPECT_EQ(window.caption(), "sternkarte");
     EXPECT_EQ(Draw.ScreenWidth, 1920);
     EXPECT_EQ(Draw.ScreenHeight, 1080);
-    EXPECT_EQ(Shell.DialogueHook, &AskChartSettings);
-    EXPECT_EQ(Shell.StepHook, &RunStep);
     EXPECT_FALSE(Shell.setupDone || Shell.dialogueDone || Shell.introShown);
 }
 

@@ -53,7 +53,7 @@ protected:
         Chart.limitingMagnitude = 4.5L;
         StrokeText.StrokeLineHeight = 40;
         InitSkyConstants();
-        ComputeDiscLayout();
+        ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
         ApplyLatitude();
     }
 

@@ -10,8 +10,8 @@ SheetState Sheet;
 
 namespace {
 
-void OnSheet() { Surfaces.DrawCanvas = Surfaces.SheetCanvas; }
-void OnPreview() { Surfaces.DrawCanvas = Surfaces.PreviewCanvas; }
+void OnSheet() { Surfaces.target = DrawTarget::Sheet; }
+void OnPreview() { Surfaces.target = DrawTarget::Preview; }
 
 // The factor that fits the whole sheet, with its proportions, into the
 // window's top-left corner. Taken once: a later change of the window's size

@@ -6,14 +6,6 @@ SurfaceState Surfaces;
 
 namespace {
 
-// The image of `to` that plays the part `canvas` plays in `from`.
-Canvas* Rebound(const SurfaceState& from, SurfaceState& to, const Canvas* canvas) {
-    if (canvas == &from.windowImage) return &to.windowImage;
-    if (canvas == &from.GrafikBMP) return &to.GrafikBMP;
-    if (canvas == &from.grGrafikBMP) return &to.grGrafikBMP;
-    return nullptr;
-}
-
 platform::PixelView ViewOf(const Canvas& canvas) {
     return {canvas.pixels.data(), canvas.width, canvas.height};
 }
@@ -26,20 +18,13 @@ void GiveBitmap(Canvas& image) {
 
 }  // namespace
 
-SurfaceState::SurfaceState(const SurfaceState& other) { *this = other; }
-
-SurfaceState& SurfaceState::operator=(const SurfaceState& other) {
-    if (this == &other) return *this;
-    windowImage = other.windowImage;
-    GrafikBMP = other.GrafikBMP;
-    grGrafikBMP = other.grGrafikBMP;
-    WindowCanvas = Rebound(other, *this, other.WindowCanvas);
-    PreviewCanvas = Rebound(other, *this, other.PreviewCanvas);
-    SheetCanvas = Rebound(other, *this, other.SheetCanvas);
-    DrawCanvas = Rebound(other, *this, other.DrawCanvas);
-    SheetMaxX = other.SheetMaxX;
-    SheetMaxY = other.SheetMaxY;
-    return *this;
+Canvas& DrawCanvas() {
+    switch (Surfaces.target) {
+        case DrawTarget::Preview: return Surfaces.GrafikBMP;
+        case DrawTarget::Sheet: return Surfaces.grGrafikBMP;
+        case DrawTarget::Window: break;
+    }
+    return Surfaces.windowImage;
 }
 
 void CreateWindowCanvas() {
@@ -55,20 +40,18 @@ void SelectCanvases() {
     // sheet files are 2680 x 2280 on every screen.
     GiveBitmap(Surfaces.GrafikBMP);
     GiveBitmap(Surfaces.grGrafikBMP);
-    Surfaces.PreviewCanvas = &Surfaces.GrafikBMP;
-    Surfaces.PreviewCanvas->font = Surfaces.WindowCanvas->font;
-    Surfaces.SheetCanvas = &Surfaces.grGrafikBMP;
-    Surfaces.WindowCanvas = &Surfaces.windowImage;
+    Surfaces.GrafikBMP.font = Surfaces.windowImage.font;
+    Surfaces.sheetsSelected = true;
     Surfaces.SheetMaxX = Surfaces.grGrafikBMP.width - 1;
     Surfaces.SheetMaxY = Surfaces.grGrafikBMP.height - 1;
-    Surfaces.DrawCanvas = Surfaces.PreviewCanvas;
-    Surfaces.DrawCanvas->brush.color = 0xFFFFFF;
-    Surfaces.DrawCanvas->font.color = 0x0000FF;
+    Surfaces.target = DrawTarget::Preview;
+    Surfaces.GrafikBMP.brush.color = 0xFFFFFF;
+    Surfaces.GrafikBMP.font.color = 0x0000FF;
 }
 
 void ShowCurrentImage() {
     platform::WindowSystem& window = platform::Current();
-    const bool previewReady = Surfaces.PreviewCanvas != nullptr && !Surfaces.PreviewCanvas->pixels.empty();
-    window.setVisibleImage(ViewOf(previewReady ? *Surfaces.PreviewCanvas : *Surfaces.WindowCanvas));
+    const bool previewReady = Surfaces.sheetsSelected && !Surfaces.GrafikBMP.pixels.empty();
+    window.setVisibleImage(ViewOf(previewReady ? Surfaces.GrafikBMP : Surfaces.windowImage));
     window.repaint();
 }

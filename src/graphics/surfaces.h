@@ -9,28 +9,23 @@
 constexpr int SheetWidth = 2680;
 constexpr int SheetHeight = 2280;
 
+// The image the primitives draw on.
+enum class DrawTarget { Window, Preview, Sheet };
+
 struct SurfaceState {
     Canvas windowImage;   // the main window's client area
     Canvas GrafikBMP;     // preview, shown from its top-left corner
     Canvas grGrafikBMP;   // the sheet that is saved
-    Canvas* WindowCanvas = &windowImage;
-    Canvas* PreviewCanvas = nullptr;  // set by SelectCanvases
-    Canvas* SheetCanvas = nullptr;    // set by SelectCanvases
-    Canvas* DrawCanvas = &windowImage;
-    std::int32_t SheetMaxX = 0;
-    std::int32_t SheetMaxY = 0;
-
-    SurfaceState() = default;
-    // A copy points at its own images, never at those of the original, so
-    // that `Surfaces = SurfaceState{}` resets without leaving stale pointers.
-    SurfaceState(const SurfaceState& other);
-    SurfaceState& operator=(const SurfaceState& other);
+    bool sheetsSelected = false;  // SelectCanvases gave the preview and the sheet their bitmaps
+    DrawTarget target = DrawTarget::Window;
+    std::int32_t SheetMaxX = 0;  // pixels
+    std::int32_t SheetMaxY = 0;  // pixels
 };
 
 extern SurfaceState Surfaces;
 
-// Shorthand for the canvas the primitives draw on.
-inline Canvas& DrawCanvas() { return *Surfaces.DrawCanvas; }
+// The canvas the primitives draw on: the image of Surfaces.target.
+Canvas& DrawCanvas();
 
 // Sizes the window canvas to the window's client area and shows it.
 void CreateWindowCanvas();

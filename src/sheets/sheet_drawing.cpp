@@ -103,6 +103,6 @@ std::string LatitudeText() {
 }
 
 void ShowClosingPrompt(const std::string& text) {
-    Surfaces.DrawCanvas = Surfaces.PreviewCanvas;
+    Surfaces.target = DrawTarget::Preview;
     DrawTextAt(0, MaxY() - 5, text, LightRed);
 }

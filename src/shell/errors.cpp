@@ -30,7 +30,7 @@ void ReportStepError(const std::string& message) {
     Draw.StatusText = message;
     // The status line belongs on the preview, where the sheet procedures
     // write theirs; before the sheets exist the window itself serves.
-    if (Surfaces.PreviewCanvas != nullptr) Surfaces.DrawCanvas = Surfaces.PreviewCanvas;
+    if (Surfaces.sheetsSelected) Surfaces.target = DrawTarget::Preview;
     SetTextAlign(0, 0);
     DrawTextAt(0, MaxY() - 5, " " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)", LightRed);
     Shell.waitForKey = true;

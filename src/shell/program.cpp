@@ -41,7 +41,7 @@ void OnCreate() {
     Draw.ScreenWidth = system.screenWidth();
     Draw.ScreenHeight = system.screenHeight();
     CreateWindowCanvas();  // with the window's font, "System" 13 pixels
-    Surfaces.DrawCanvas = Surfaces.WindowCanvas;
+    Surfaces.target = DrawTarget::Window;
     Draw.TextLineHeight = CanvasTextHeight(DrawCanvas(), "T");
     Draw.TextCharWidth = CanvasTextWidth(DrawCanvas(), "T");
     system.setCaption(Shell.ProgramTitle);

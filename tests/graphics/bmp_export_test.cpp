@@ -233,7 +233,7 @@ TEST_F(KernelTest, ASavedSheetIsTheFullSheetAt300Dpi) {
     for (int i = 0; i < 40; ++i) SheetLine(0, i * 57, 2679, 2279 - i * 31, i % 15);
     SaveSheetBitmap("Grundblatt50nB.bmp");
     EXPECT_EQ(FirstDifference(ReadWithPil(folder.path() / "Grundblatt50nB.bmp", 7),
-                              ExpectedPilText(*Surfaces.SheetCanvas, 7)),
+                              ExpectedPilText(Surfaces.grGrafikBMP, 7)),
               "");
 }
 

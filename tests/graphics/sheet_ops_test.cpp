@@ -40,15 +40,15 @@ TEST_F(SheetOpsTest, SheetDotDrawsASquareOfTwiceTheDotSizePlusOne) {
         ClearSheet();
         SetDotSize(c.dotSize);
         SheetDot(10, 10, Blue);
-        const Box box = ChangedBox(*Surfaces.SheetCanvas, WhitePixel);
+        const Box box = ChangedBox(Surfaces.grGrafikBMP, WhitePixel);
         EXPECT_EQ(box.count, c.count) << "DotSize " << c.dotSize;
         if (c.count == 0) continue;
         EXPECT_EQ(box.left, c.left);
         EXPECT_EQ(box.top, c.left);
         EXPECT_EQ(box.right, c.right);
         EXPECT_EQ(box.bottom, c.right);
-        EXPECT_EQ(PixelAt(*Surfaces.SheetCanvas, 10, 10), Palette[Blue]);
-        EXPECT_EQ(PixelAt(*Surfaces.PreviewCanvas, PreviewX(10), PreviewY(10)), Palette[Blue]);
+        EXPECT_EQ(PixelAt(Surfaces.grGrafikBMP, 10, 10), Palette[Blue]);
+        EXPECT_EQ(PixelAt(Surfaces.GrafikBMP, PreviewX(10), PreviewY(10)), Palette[Blue]);
     }
 }
 
@@ -56,23 +56,23 @@ TEST_F(SheetOpsTest, SheetLineToStartsFromTheOriginAndMovesThePen) {
     SelectSheets();
     SheetLineTo(100, 0, Red);
     SheetLineTo(100, 50, Red);
-    const Canvas& sheet = *Surfaces.SheetCanvas;
+    const Canvas& sheet = Surfaces.grGrafikBMP;
     EXPECT_EQ(PixelAt(sheet, 0, 0), Palette[Red]);
     EXPECT_EQ(PixelAt(sheet, 99, 0), Palette[Red]);
     EXPECT_EQ(PixelAt(sheet, 100, 49), Palette[Red]);
     EXPECT_EQ(PixelAt(sheet, 100, 50), WhitePixel);
-    EXPECT_EQ(PixelAt(*Surfaces.PreviewCanvas, PreviewX(50), 0), Palette[Red]);
+    EXPECT_EQ(PixelAt(Surfaces.GrafikBMP, PreviewX(50), 0), Palette[Red]);
     EXPECT_EQ(Sheet.SheetPenX, 100);
     EXPECT_EQ(Sheet.SheetPenY, 50);
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
+    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
 }
 
 TEST_F(SheetOpsTest, SetSheetPenWidthIsUnscaledAndLeavesTheSheetCurrent) {
     SelectSheets();
     SetSheetPenWidth(5);
-    EXPECT_EQ(Surfaces.SheetCanvas->pen.width, 5);
-    EXPECT_EQ(Surfaces.PreviewCanvas->pen.width, 5);
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.SheetCanvas);
+    EXPECT_EQ(Surfaces.grGrafikBMP.pen.width, 5);
+    EXPECT_EQ(Surfaces.GrafikBMP.pen.width, 5);
+    EXPECT_EQ(Surfaces.target, DrawTarget::Sheet);
 }
 
 TEST_F(SheetOpsTest, SheetDiscFillsInAShadeAndOutlinesInTheFullColour) {
@@ -83,8 +83,8 @@ TEST_F(SheetOpsTest, SheetDiscFillsInAShadeAndOutlinesInTheFullColour) {
     EXPECT_TRUE(Draw.BorderHidden);
     EXPECT_EQ(Draw.BorderColor, LightRed);
     struct Case { const Canvas* canvas; int x, y, r; };
-    const Case cases[] = {{Surfaces.SheetCanvas, 1340, 1140, 300},
-                          {Surfaces.PreviewCanvas, PreviewX(1340), PreviewY(1140), PreviewX(300)}};
+    const Case cases[] = {{&Surfaces.grGrafikBMP, 1340, 1140, 300},
+                          {&Surfaces.GrafikBMP, PreviewX(1340), PreviewY(1140), PreviewX(300)}};
     for (const Case& c : cases) {
         const int edge = FarthestChange(*c.canvas, c.x, c.y, 1, 0, WhitePixel);
         EXPECT_NEAR(edge, c.r, 1);
@@ -98,8 +98,8 @@ TEST_F(SheetOpsTest, SheetCircleDrawsTheOutlineOnBothCanvases) {
     SelectSheets();
     SheetCircle(1000, 1000, 500, Green);
     struct Case { const Canvas* canvas; int x, y, r; };
-    const Case cases[] = {{Surfaces.SheetCanvas, 1000, 1000, 500},
-                          {Surfaces.PreviewCanvas, PreviewX(1000), PreviewY(1000), PreviewX(500)}};
+    const Case cases[] = {{&Surfaces.grGrafikBMP, 1000, 1000, 500},
+                          {&Surfaces.GrafikBMP, PreviewX(1000), PreviewY(1000), PreviewX(500)}};
     for (const Case& c : cases) {
         const int top = FarthestChange(*c.canvas, c.x, c.y, 0, -1, WhitePixel);
         EXPECT_NEAR(top, c.r, 1);
@@ -114,10 +114,10 @@ TEST_F(SheetOpsTest, ClearSheetWhitensTheSheetAndThePreview) {
     SheetLine(0, 0, 2000, 2000, Black);  // the preview is cleared as far as the screen reaches
     Draw.StatusText = "Zeiger";
     ClearSheet();
-    EXPECT_EQ(ChangedBox(*Surfaces.SheetCanvas, WhitePixel).count, 0);
-    EXPECT_EQ(ChangedBox(*Surfaces.PreviewCanvas, WhitePixel).count, 0);
+    EXPECT_EQ(ChangedBox(Surfaces.grGrafikBMP, WhitePixel).count, 0);
+    EXPECT_EQ(ChangedBox(Surfaces.GrafikBMP, WhitePixel).count, 0);
     EXPECT_TRUE(Draw.StatusText.empty());
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
+    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
 }
 
 TEST_F(SheetOpsTest, SheetOperationsFarOutsideTheSheetNeitherWrapNorWriteOutside) {
@@ -132,8 +132,8 @@ TEST_F(SheetOpsTest, SheetOperationsFarOutsideTheSheetNeitherWrapNorWriteOutside
     }
     SetDotSize(INT_MIN);
     SheetDot(10, 10, Black);
-    EXPECT_EQ(ChangedBox(*Surfaces.SheetCanvas, WhitePixel).count, 0);
-    EXPECT_EQ(ChangedBox(*Surfaces.PreviewCanvas, WhitePixel).count, 0);
+    EXPECT_EQ(ChangedBox(Surfaces.grGrafikBMP, WhitePixel).count, 0);
+    EXPECT_EQ(ChangedBox(Surfaces.GrafikBMP, WhitePixel).count, 0);
 }
 
 }  // namespace

@@ -15,15 +15,15 @@ TEST_F(SurfacesTest, SelectCanvasesGivesDesignSizedImagesEvenOnAWideScreen) {
     SelectCanvases();
     EXPECT_EQ(Surfaces.SheetMaxX, 2679);
     EXPECT_EQ(Surfaces.SheetMaxY, 2279);
-    for (const Canvas* image : {Surfaces.PreviewCanvas, Surfaces.SheetCanvas}) {
+    for (const Canvas* image : {&Surfaces.GrafikBMP, &Surfaces.grGrafikBMP}) {
         EXPECT_EQ(image->width, SheetWidth);
         EXPECT_EQ(image->height, SheetHeight);
     }
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
-    EXPECT_EQ(Surfaces.PreviewCanvas->brush.color, WhitePixel);
-    EXPECT_EQ(Surfaces.PreviewCanvas->font.color, 0x0000FFu);
-    EXPECT_EQ(Surfaces.PreviewCanvas->font.name, Surfaces.WindowCanvas->font.name);
-    EXPECT_EQ(Surfaces.PreviewCanvas->font.pixelHeight, 13);
+    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
+    EXPECT_EQ(Surfaces.GrafikBMP.brush.color, WhitePixel);
+    EXPECT_EQ(Surfaces.GrafikBMP.font.color, 0x0000FFu);
+    EXPECT_EQ(Surfaces.GrafikBMP.font.name, Surfaces.windowImage.font.name);
+    EXPECT_EQ(Surfaces.GrafikBMP.font.pixelHeight, 13);
 }
 
 TEST_F(SurfacesTest, TheWindowShowsItsOwnCanvasUntilThePreviewExists) {
@@ -44,11 +44,11 @@ TEST_F(SurfacesTest, SetUpSheetsLeavesThePreviewCurrentWithThePaletteAndTheSheet
     SetTextBackground(-1);
     SetUpSheets();
     EXPECT_TRUE(Shell.setupDone);
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
+    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
     EXPECT_EQ(Draw.TextBackground, White);
     EXPECT_EQ(Palette[White], WhitePixel);
     EXPECT_EQ(Palette[31], 0xFCFCFCu);
-    EXPECT_EQ(PixelAt(*Surfaces.PreviewCanvas, 0, 0), WhitePixel) << "the last entry set passed through it";
+    EXPECT_EQ(PixelAt(Surfaces.GrafikBMP, 0, 0), WhitePixel) << "the last entry set passed through it";
     EXPECT_EQ(StrokeText.FontMoveTo, &SheetMoveTo);
     EXPECT_EQ(StrokeText.FontLineTo, &SheetLineTo);
     EXPECT_EQ(StrokeText.FontScale, 4.0);

@@ -74,7 +74,7 @@ TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitud
     for (const long double latitude : {50.24L, 1.0L, 0.1L, -0.5L, -33.87L, 66.0L, 89.9L, -89.9L}) {
         SetLatitude(latitude);
         Window();
-        const WindowFaults f = CheckWindow(*Surfaces.SheetCanvas, latitude);
+        const WindowFaults f = CheckWindow(Surfaces.grGrafikBMP, latitude);
         EXPECT_EQ(f.notWhiteAbove, 0) << latitude << " of " << f.above;
         EXPECT_EQ(f.whiteBelow, 0) << latitude;
     }
@@ -85,12 +85,12 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     for (const long double latitude : {10.0L, 50.24L, 75.0L, 89.9L, -10.0L, -33.87L, -89.9L}) {
         SetLatitude(latitude);
         Window();
-        const std::vector<std::uint32_t> cut = Surfaces.SheetCanvas->pixels;
+        const std::vector<std::uint32_t> cut = Surfaces.grGrafikBMP.pixels;
         ClearSheet();
         SetSheetPenWidth(3);
         SheetDisc(1340, 1140, 971, LightGray, 255);
         TraceHorizonWindow(1340, 1140, 971, true);
-        EXPECT_TRUE(Surfaces.SheetCanvas->pixels == cut) << latitude;
+        EXPECT_TRUE(Surfaces.grGrafikBMP.pixels == cut) << latitude;
     }
     // Near the equator the trace alone leaves the bottom of the window grey.
     SetLatitude(1);
@@ -98,9 +98,9 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     SetSheetPenWidth(3);
     SheetDisc(1340, 1140, 971, LightGray, 255);
     TraceHorizonWindow(1340, 1140, 971, true);
-    EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(LightGray));
+    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, 1340, 1140 + 900), PaletteColor(LightGray));
     Window();
-    EXPECT_EQ(Pixel(*Surfaces.SheetCanvas, 1340, 1140 + 900), PaletteColor(White));
+    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, 1340, 1140 + 900), PaletteColor(White));
 }
 
 // Near the equator the horizon passes close to the celestial pole, where one
@@ -116,7 +116,7 @@ TEST_F(HorizonWindowTest, TheOutlineRunsAlongTheHorizonLineAlsoNearTheEquator) {
         long drawn = 0, astray = 0;
         for (int y = 1140 - 960; y < 1140 + 960; ++y)
             for (int x = 1340 - 960; x < 1340 + 960; ++x) {
-                if (std::hypot(x - 1340, y - 1140) > 960 || Pixel(*Surfaces.SheetCanvas, x, y) != PaletteColor(Black))
+                if (std::hypot(x - 1340, y - 1140) > 960 || Pixel(Surfaces.grGrafikBMP, x, y) != PaletteColor(Black))
                     continue;
                 ++drawn;
                 astray += std::fabs(AltitudeAt(x, y, latitude) + 0.5L) > 1;
@@ -174,7 +174,7 @@ bool DrawnAlike(const Canvas& cover, const std::function<void()>& draw, int penW
     SetSheetPenWidth(penWidth);
     SetDotSize(3);
     draw();
-    const Canvas& alone = *Surfaces.SheetCanvas;
+    const Canvas& alone = Surfaces.grGrafikBMP;
     long pixels = 0;
     for (std::size_t i = 0; i < alone.pixels.size(); ++i)
         if (alone.pixels[i] != PaletteColor(White)) {
@@ -378,7 +378,7 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
         SetUp();
         Answer(c.answers);
         EXPECT_EQ(Chart.chartRotation, c.rotation);
-        const Canvas base = *Surfaces.SheetCanvas;
+        const Canvas base = Surfaces.grGrafikBMP;
         // The legend samples move below the cover's legend.
         EXPECT_EQ(Pixel(base, 100, 450), PaletteColor(LightRed));
         EXPECT_EQ(Pixel(base, 100, 510), PaletteColor(Blue));

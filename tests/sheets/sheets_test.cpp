@@ -174,15 +174,15 @@ TEST(SheetLabels, HourLabelsAndTheLatitudeInCodePage437) {
 TEST_F(SheetSetTest, TheBaseSheetEndsWithThePromptOnThePreviewAndWaitsForAKey) {
     Answer(Defaults());
     EXPECT_TRUE(Shell.waitForKey);
-    EXPECT_EQ(Surfaces.DrawCanvas, Surfaces.PreviewCanvas);
-    const Canvas& preview = *Surfaces.PreviewCanvas;
+    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
+    const Canvas& preview = Surfaces.GrafikBMP;
     const int bottom = MaxY() - 5;
     long red = 0;
     for (int y = bottom - 20; y <= bottom + 5; ++y)
         for (int x = 0; x < 300; ++x) red += Pixel(preview, x, y) == PaletteColor(LightRed);
     EXPECT_GT(red, 50);
     // Drawn after the file was written: the saved sheet has no prompt.
-    EXPECT_EQ(saved.at("Grundblatt50nB.bmp").pixels, Surfaces.SheetCanvas->pixels);
+    EXPECT_EQ(saved.at("Grundblatt50nB.bmp").pixels, Surfaces.grGrafikBMP.pixels);
 }
 
 TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc) {
@@ -200,7 +200,7 @@ TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc)
     for (const Case& c : cases) {
         SetUp();
         Answer(c.answers);
-        const Canvas base = *Surfaces.SheetCanvas;
+        const Canvas base = Surfaces.grGrafikBMP;
         const int s = Chart.hemisphere;
         const int turn = s * Chart.chartRotation;
         EXPECT_EQ(Chart.drawSetChart, Chart.chartRotation != 0) << c.name;
@@ -244,7 +244,7 @@ TEST_F(SheetSetTest, TheEclipticRunsIntoTheDiscButNotOutOfItAndTheCirclesLieAtTh
         SetUp();
         // Few stars and no figures over the lines.
         Answer(With({{2, latitude}, {3, "1"}, {7, "j"}, {8, "n"}}));
-        const Canvas base = *Surfaces.SheetCanvas;
+        const Canvas base = Surfaces.grGrafikBMP;
         const int s = Chart.hemisphere;
         std::vector<SheetPoint> points;
         std::vector<bool> visible;

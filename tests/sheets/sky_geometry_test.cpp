@@ -201,22 +201,22 @@ TEST_F(SkyGeometryTest, DrawTickScaleRunsOneTurnEitherWayIncludingItsEnd) {
         DrawTickScale(500, 700, Black, c.start, c.step);
         std::vector<int> expected = c.expected;
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(TickAngles(*Surfaces.SheetCanvas, 600), expected) << c.start << " " << c.step;
+        EXPECT_EQ(TickAngles(Surfaces.grGrafikBMP, 600), expected) << c.start << " " << c.step;
     }
     for (const auto& [step, ticks] : {std::pair{15.0L, 24u}, std::pair{2.5L, 144u}}) {
         ClearSheet();
         DrawTickScale(900, 1000, Black, 0, step);
-        EXPECT_EQ(TickAngles(*Surfaces.SheetCanvas, 950).size(), ticks) << step;
+        EXPECT_EQ(TickAngles(Surfaces.grGrafikBMP, 950).size(), ticks) << step;
     }
 }
 
 TEST_F(SkyGeometryTest, DrawRadialTickMeasuresItsAngleFromStraightDown) {
     SetSheetPenWidth(1);
     DrawRadialTick(100, 200, Black, 90 * Sky.DegToRad);
-    EXPECT_EQ(CanvasGetPixel(*Surfaces.SheetCanvas, 1340 - 150, 1140), 0u);  // to the left
+    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, 1340 - 150, 1140), 0u);  // to the left
     DrawRadialTick(100, 200, Black, 0);
-    EXPECT_EQ(CanvasGetPixel(*Surfaces.SheetCanvas, 1340, 1140 + 150), 0u);  // straight down
-    EXPECT_EQ(CanvasGetPixel(*Surfaces.SheetCanvas, 1340 + 150, 1140), 0xFFFFFFu);
+    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, 1340, 1140 + 150), 0u);  // straight down
+    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, 1340 + 150, 1140), 0xFFFFFFu);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         Draw.ScreenWidth = window.screenWidth();
         Draw.ScreenHeight = window.screenHeight();
         CreateWindowCanvas();
-        Surfaces.DrawCanvas = Surfaces.WindowCanvas;
+        Surfaces.target = DrawTarget::Window;
         AssignStandardColors();
         height12 = LineHeightOf(12, 0);
         height16 = LineHeightOf(16, 1);

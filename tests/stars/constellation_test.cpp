@@ -97,7 +97,7 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
     EXPECT_EQ(Sheet.DotSize, 0);
     EXPECT_EQ(Sheet.SheetPenX, 667);
     EXPECT_EQ(Sheet.SheetPenY, 1140);
-    EXPECT_EQ(Surfaces.SheetCanvas->pen.width, 2);
+    EXPECT_EQ(Surfaces.grGrafikBMP.pen.width, 2);
 }
 
 }  // namespace

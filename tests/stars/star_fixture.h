@@ -57,7 +57,7 @@ protected:
         ApplyLatitude();
     }
 
-    const Canvas& sheet() const { return *Surfaces.SheetCanvas; }
+    const Canvas& sheet() const { return Surfaces.grGrafikBMP; }
 
     testsupport::WorkingFolder folder_{false};
 };

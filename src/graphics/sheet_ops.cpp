@@ -106,3 +106,8 @@ void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color) {
     SheetLine(Sheet.SheetPenX, Sheet.SheetPenY, x, y, color);
     SheetMoveTo(x, y);
 }
+
+void ShowStatusLine(const std::string& text) {
+    if (Surfaces.sheetsSelected) OnPreview();
+    DrawTextAt(0, MaxY() - 5, text, LightRed);
+}

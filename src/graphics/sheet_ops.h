@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct SheetState {
     double PreviewScale = 0.0;
@@ -27,3 +28,8 @@ void SheetDisc(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16
 void SetSheetPenWidth(std::int32_t width);
 void SheetMoveTo(std::int32_t x, std::int32_t y);
 void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color);
+
+// The status line at the foot of the screen, in light red: on the preview,
+// below the picture of the sheet, once the sheets exist; on the window
+// before. Leaves the preview (or the window) the drawing target.
+void ShowStatusLine(const std::string& text);

@@ -102,7 +102,4 @@ std::string LatitudeText() {
            (Northern() ? " n.B." : " s.B.");
 }
 
-void ShowClosingPrompt(const std::string& text) {
-    Surfaces.target = DrawTarget::Preview;
-    DrawTextAt(0, MaxY() - 5, text, LightRed);
-}
+void ShowClosingPrompt(const std::string& text) { ShowStatusLine(text); }

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "graphics/palette.h"
-#include "graphics/primitives.h"
-#include "graphics/surfaces.h"
 #include "base/text_encoding.h"
+#include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
@@ -28,11 +27,8 @@ void HaltMissingFile(const std::string& fileName) {
 
 void ReportStepError(const std::string& message) {
     Draw.StatusText = message;
-    // The status line belongs on the preview, where the sheet procedures
-    // write theirs; before the sheets exist the window itself serves.
-    if (Surfaces.sheetsSelected) Surfaces.target = DrawTarget::Preview;
     SetTextAlign(0, 0);
-    DrawTextAt(0, MaxY() - 5, " " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)", LightRed);
+    ShowStatusLine(" " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)");
     Shell.waitForKey = true;
     if (Shell.StepErrorHook != nullptr) Shell.StepErrorHook(message);
 }

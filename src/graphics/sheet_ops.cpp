@@ -97,6 +97,8 @@ void SetSheetPenWidth(std::int32_t width) {
     SetPenWidth(width);
 }
 
+std::int32_t SheetPenWidth() { return Surfaces.grGrafikBMP.pen.width; }
+
 void SheetMoveTo(std::int32_t x, std::int32_t y) {
     Sheet.SheetPenX = x;
     Sheet.SheetPenY = y;

@@ -25,7 +25,9 @@ void SheetLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
 void SheetCircle(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16_t color);
 void SheetDisc(std::int32_t x, std::int32_t y, std::uint16_t radius, std::uint16_t color,
                std::uint16_t intensity);
+// The pen width (pixels of the sheet) of the sheet and its preview alike.
 void SetSheetPenWidth(std::int32_t width);
+std::int32_t SheetPenWidth();
 void SheetMoveTo(std::int32_t x, std::int32_t y);
 void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color);
 

@@ -8,7 +8,6 @@
 #include "chart/chart_settings.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
-#include "graphics/surfaces.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
 #include "base/rounding.h"
@@ -130,7 +129,7 @@ void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::in
     if (Chart.drawSetChart) return;
     SheetDisc(cx, cy, r, color, level);
     TraceHorizonWindow(cx, cy, r, true);
-    const std::int32_t penWidth = Surfaces.grGrafikBMP.pen.width;
+    const std::int32_t penWidth = SheetPenWidth();
     SetSheetPenWidth(1);
     CutHorizonWindow(cx, cy, r);
     SetSheetPenWidth(penWidth);

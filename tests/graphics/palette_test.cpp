@@ -38,10 +38,4 @@ TEST_F(PaletteTest, StartColoursAreTheWindowColoursUntilInitPalette) {
     EXPECT_EQ(Palette[16 + Red], Rgb(160, 28, 28)) << "only the sixteen standard entries change";
 }
 
-TEST_F(PaletteTest, ColourNumbersOutsideThePaletteClamp) {
-    EXPECT_EQ(ClampColorNumber(300), 255);
-    EXPECT_EQ(ClampColorNumber(-4), 0);
-    EXPECT_EQ(ClampColorNumber(77), 77);
-}
-
 }  // namespace

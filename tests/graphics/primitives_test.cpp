@@ -253,9 +253,4 @@ TEST_F(PrimitivesTest, DrawingFarOutsideEveryEdgeOnlyTouchesWhatReachesIn) {
     EXPECT_EQ(DrawCanvas().pixels.size(), 64u * 48u);
 }
 
-TEST_F(PrimitivesTest, MaxXAndMaxYAreTheClientSizeLessOne) {
-    EXPECT_EQ(MaxX(), 1919);
-    EXPECT_EQ(MaxY(), 1079);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "support/sheet_layout.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -77,14 +78,14 @@ TEST_F(SheetOpsTest, SetSheetPenWidthIsUnscaledAndLeavesTheSheetCurrent) {
 
 TEST_F(SheetOpsTest, SheetDiscFillsInAShadeAndOutlinesInTheFullColour) {
     SelectSheets();
-    SheetDisc(1340, 1140, 300, LightRed, 100);
+    SheetDisc(layout::CentreX, layout::CentreY, 300, LightRed, 100);
     const std::uint32_t shade = Draw.FillColor;
     EXPECT_NE(shade, Palette[LightRed]);
     EXPECT_TRUE(Draw.BorderHidden);
     EXPECT_EQ(Draw.BorderColor, LightRed);
     struct Case { const Canvas* canvas; int x, y, r; };
-    const Case cases[] = {{&Surfaces.grGrafikBMP, 1340, 1140, 300},
-                          {&Surfaces.GrafikBMP, PreviewX(1340), PreviewY(1140), PreviewX(300)}};
+    const Case cases[] = {{&Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY, 300},
+                          {&Surfaces.GrafikBMP, PreviewX(layout::CentreX), PreviewY(layout::CentreY), PreviewX(300)}};
     for (const Case& c : cases) {
         const int edge = FarthestChange(*c.canvas, c.x, c.y, 1, 0, WhitePixel);
         EXPECT_NEAR(edge, c.r, 1);

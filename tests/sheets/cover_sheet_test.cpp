@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "support/sheet_layout.h"
 #include "sheets/disc_drawing.h"
 #include "fonts/stroke_text.h"
 #include "sheet_run.h"
@@ -24,10 +25,10 @@ constexpr long double Rad = 3.14159265358979323846264338327950288L / 180;
 // The altitude of the sky behind a disc pixel at sidereal time 0, found by
 // undoing the projection and turning the pole frame into the horizon frame.
 long double AltitudeAt(int x, int y, long double latitude) {
-    const long double dx = x - 1340, dy = y - 1140;
+    const long double dx = x - layout::CentreX, dy = y - layout::CentreY;
     const long double r = std::hypot(dx, dy);
     const bool north = latitude > 0;
-    const long double dec = north ? 90 - r * (180 - latitude) / 971 : r * (latitude + 180) / 971 - 90;
+    const long double dec = north ? 90 - r * (180 - latitude) / layout::DiscRadius : r * (latitude + 180) / layout::DiscRadius - 90;
     const long double hourAngle = std::atan2(-dx, dy);  // the sheet angle, up to its sign
     const long double xe = std::cos(dec * Rad) * std::cos(hourAngle), ze = std::sin(dec * Rad);
     const long double phi = latitude * Rad;
@@ -40,9 +41,9 @@ struct WindowFaults { long notWhiteAbove = 0, whiteBelow = 0, above = 0; };
 
 WindowFaults CheckWindow(const Canvas& sheet, long double latitude) {
     WindowFaults f;
-    for (int y = 1140 - 968; y < 1140 + 968; y += 5)
-        for (int x = 1340 - 968; x < 1340 + 968; x += 5) {
-            if (std::hypot(x - 1340, y - 1140) > 966) continue;
+    for (int y = layout::CentreY - 968; y < layout::CentreY + 968; y += 5)
+        for (int x = layout::CentreX - 968; x < layout::CentreX + 968; x += 5) {
+            if (std::hypot(x - layout::CentreX, y - layout::CentreY) > 966) continue;
             const long double h = AltitudeAt(x, y, latitude);
             const bool white = Pixel(sheet, x, y) == PaletteColor(White);
             if (h > -0.5L + 0.05L) {
@@ -65,7 +66,7 @@ protected:
     void Window() {
         ClearSheet();
         SetSheetPenWidth(3);
-        DrawHorizonWindow(1340, 1140, 971, LightGray, 255);
+        DrawHorizonWindow(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
     }
 };
 
@@ -88,19 +89,19 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
         const std::vector<std::uint32_t> cut = Surfaces.grGrafikBMP.pixels;
         ClearSheet();
         SetSheetPenWidth(3);
-        SheetDisc(1340, 1140, 971, LightGray, 255);
-        TraceHorizonWindow(1340, 1140, 971, true);
+        SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
+        TraceHorizonWindow(layout::CentreX, layout::CentreY, layout::DiscRadius, true);
         EXPECT_TRUE(Surfaces.grGrafikBMP.pixels == cut) << latitude;
     }
     // Near the equator the trace alone leaves the bottom of the window grey.
     SetLatitude(1);
     ClearSheet();
     SetSheetPenWidth(3);
-    SheetDisc(1340, 1140, 971, LightGray, 255);
-    TraceHorizonWindow(1340, 1140, 971, true);
-    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, 1340, 1140 + 900), PaletteColor(LightGray));
+    SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
+    TraceHorizonWindow(layout::CentreX, layout::CentreY, layout::DiscRadius, true);
+    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 900), PaletteColor(LightGray));
     Window();
-    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, 1340, 1140 + 900), PaletteColor(White));
+    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 900), PaletteColor(White));
 }
 
 // Near the equator the horizon passes close to the celestial pole, where one
@@ -114,9 +115,9 @@ TEST_F(HorizonWindowTest, TheOutlineRunsAlongTheHorizonLineAlsoNearTheEquator) {
         SetSheetPenWidth(2);
         DrawRefinedSkyCurve(0.5L, 360.5L, [](long double a) { return HorizonPoint(a, -0.5L); }, Black);
         long drawn = 0, astray = 0;
-        for (int y = 1140 - 960; y < 1140 + 960; ++y)
-            for (int x = 1340 - 960; x < 1340 + 960; ++x) {
-                if (std::hypot(x - 1340, y - 1140) > 960 || Pixel(Surfaces.grGrafikBMP, x, y) != PaletteColor(Black))
+        for (int y = layout::CentreY - 960; y < layout::CentreY + 960; ++y)
+            for (int x = layout::CentreX - 960; x < layout::CentreX + 960; ++x) {
+                if (std::hypot(x - layout::CentreX, y - layout::CentreY) > 960 || Pixel(Surfaces.grGrafikBMP, x, y) != PaletteColor(Black))
                     continue;
                 ++drawn;
                 astray += std::fabs(AltitudeAt(x, y, latitude) + 0.5L) > 1;
@@ -131,8 +132,8 @@ TEST_F(HorizonWindowTest, RowsOfTheTraceOffTheMarkerTableArePassedOver) {
     // A disc centred far above or below the sheet sends the trace to rows
     // before the first marker and beyond the last.
     for (const std::int32_t cy : {-500, 2700}) {
-        Sky.DiscCenter = {1340, cy};
-        TraceHorizonWindow(1340, cy, 971, false);
+        Sky.DiscCenter = {layout::CentreX, cy};
+        TraceHorizonWindow(layout::CentreX, cy, layout::DiscRadius, false);
         EXPECT_GT(std::count(Cover.FilledRows.begin(), Cover.FilledRows.end(), true), 20) << cy;
     }
 }
@@ -206,7 +207,7 @@ TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
         EXPECT_FALSE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.top)) << c.latitude;
         EXPECT_TRUE(LetterDrawnAt(cover, top, {top.x, top.y + u}, c.top)) << c.latitude;
         const SheetPoint west = HorizonPoint(90, -0.5L).point;
-        EXPECT_EQ(west.x > 1340, c.right == 'W') << c.latitude;
+        EXPECT_EQ(west.x > layout::CentreX, c.right == 'W') << c.latitude;
         EXPECT_TRUE(LetterDrawnAt(cover, west, HorizonPoint(90, 5).point, 'W')) << c.latitude;
         TearDown();
     }
@@ -215,10 +216,10 @@ TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
 TEST_F(CoverSheetTest, TheHourRingTurnsByTheZoneOffsetAndTheLocationIsLabelled) {
     RunSet(Defaults());
     const Canvas& cover = saved.at("Deckblatt50nB.bmp");
-    // Hour ticks at sheet angles 8, 23, 38 ... between radii 971 and 1019.
+    // Hour ticks at sheet angles 8, 23, 38 ... between radii layout::DiscRadius and 1019.
     const auto ringPoint = [](long double angle) {
-        return SheetPoint{1340 - static_cast<int>(std::lround(985 * std::sin(angle * Rad))),
-                          1140 + static_cast<int>(std::lround(985 * std::cos(angle * Rad)))};
+        return SheetPoint{layout::CentreX - static_cast<int>(std::lround(985 * std::sin(angle * Rad))),
+                          layout::CentreY + static_cast<int>(std::lround(985 * std::cos(angle * Rad)))};
     };
     for (const long double a : {8.0L, 23.0L, 98.0L, 188.0L, 278.0L})
         EXPECT_TRUE(ColourNear(cover, ringPoint(a), PaletteColor(Blue), 1)) << a;
@@ -284,7 +285,7 @@ TEST_F(CoverSheetTest, TheHourLabelsRunCounterClockwiseInTheNorthAndClockwiseInT
         const Canvas cover = saved.at(c.cover);
         // The text along the circle takes the sheet angle with its sign turned.
         const auto label = [&](const char* text, int angle) {
-            return DrawnAlike(cover, [&] { DrawStrokeTextOnCircle(1340, 1140, 1007, -angle, 2, text, Blue, false); });
+            return DrawnAlike(cover, [&] { DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 1007, -angle, 2, text, Blue, false); });
         };
         EXPECT_TRUE(label("12", c.noon)) << c.latitude;
         EXPECT_TRUE(label("18", c.evening)) << c.latitude;
@@ -392,8 +393,8 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
         // No grey disc: the light blue of the base sheet shows all round.
         int blue = 0;
         for (int a = 0; a < 360; a += 3)
-            blue += Pixel(chart, 1340 - static_cast<int>(std::lround(900 * std::sin(a * Rad))),
-                          1140 + static_cast<int>(std::lround(900 * std::cos(a * Rad)))) ==
+            blue += Pixel(chart, layout::CentreX - static_cast<int>(std::lround(900 * std::sin(a * Rad))),
+                          layout::CentreY + static_cast<int>(std::lround(900 * std::cos(a * Rad)))) ==
                     PaletteColor(LightBlue);
         EXPECT_GT(blue, 90);
         // The horizon drawn in light grey over the stars.

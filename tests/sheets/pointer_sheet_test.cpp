@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/sheet_layout.h"
 #include "sheet_run.h"
 #include "base/data_files.h"
 
@@ -45,7 +46,7 @@ TEST_F(PointerSheetTest, AMalformedTableIsReportedAndThePointerNotSaved) {
     EXPECT_EQ(SavedNames(), (std::set<std::string>{"Grundblatt50nB.bmp"}));
     EXPECT_NE(Draw.StatusText.find("ZEITGL.DAT"), std::string::npos) << Draw.StatusText;
     EXPECT_NE(Draw.StatusText.find("Zeile 2"), std::string::npos) << Draw.StatusText;
-    EXPECT_EQ(Sky.DiscCenter, (SheetPoint{1340, 1140}));
+    EXPECT_EQ(Sky.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY}));
     // The program goes on with the cover sheet after a key.
     NextSheet();
     EXPECT_EQ(SavedNames(), (std::set<std::string>{"Grundblatt50nB.bmp", "Deckblatt50nB.bmp"}));
@@ -79,7 +80,7 @@ TEST_F(PointerScaleTest, TheScaleStopsShortOfTheDiscEdgeTruncatedTowardsZero) {
         Answer(With({{2, c.latitude}}));
         NextSheet();
         EXPECT_EQ(TickCount(saved.at(c.file)), c.ticks) << c.latitude;
-        EXPECT_EQ(Sky.DiscCenter, (SheetPoint{1340, 1140})) << c.latitude;
+        EXPECT_EQ(Sky.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY})) << c.latitude;
         TearDown();
     }
 }
@@ -97,7 +98,7 @@ TEST_F(PointerScaleTest, TheLoopIsWideUpToTheFirstOfJulyAndThinAfter) {
         const long double e = minutes.at(day) / 4;
         const long double dec =
             std::atan(std::tan(23.5L * rad) * std::sin(((day + 284) * 360.0L / 365 - e) * rad)) / rad;
-        const long double r = 971 * (90 - dec) / (180 - 50.24L), t = -(270 - e) * rad;
+        const long double r = layout::DiscRadius * (90 - dec) / (180 - 50.24L), t = -(270 - e) * rad;
         const SheetPoint p{1292 + static_cast<int>(std::lround(r * std::sin(t))),
                            101 + static_cast<int>(std::lround(r * std::cos(t)))};
         int count = 0;

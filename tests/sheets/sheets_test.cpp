@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "support/sheet_layout.h"
 #include "sheet_run.h"
 #include "sheets/sheet_drawing.h"
 
@@ -29,8 +30,8 @@ std::vector<long double> TickAngles(const Canvas& sheet, int radius) {
     constexpr int Steps = 36000;
     const auto dark = [&](int i) {
         const long double a = i * 360.0L / Steps * M_PI / 180;
-        const int x = static_cast<int>(std::lround(1340 - radius * std::sin(a)));
-        const int y = static_cast<int>(std::lround(1140 + radius * std::cos(a)));
+        const int x = static_cast<int>(std::lround(layout::CentreX - radius * std::sin(a)));
+        const int y = static_cast<int>(std::lround(layout::CentreY + radius * std::cos(a)));
         return Pixel(sheet, x, y) != PaletteColor(White);
     };
     int first = 0;  // start where no run is cut by the wrap-around
@@ -79,14 +80,14 @@ TEST_F(SheetSetTest, DefaultsGiveTheThreeSheetsOfLatitude50) {
     // The disc is light blue: most points just inside its edge show the background.
     int blue = 0;
     for (int a = 0; a < 360; a += 3) {
-        const SheetPoint p{1340 - static_cast<int>(std::lround(960 * std::sin(a * M_PI / 180))),
-                           1140 + static_cast<int>(std::lround(960 * std::cos(a * M_PI / 180)))};
+        const SheetPoint p{layout::CentreX - static_cast<int>(std::lround(960 * std::sin(a * M_PI / 180))),
+                           layout::CentreY + static_cast<int>(std::lround(960 * std::cos(a * M_PI / 180)))};
         blue += Pixel(base, p.x, p.y) == PaletteColor(LightBlue);
     }
     EXPECT_GT(blue, 100);
-    EXPECT_EQ(Pixel(base, 1340 - 1139, 1140 + 0), PaletteColor(LightRed));  // outer circle
-    EXPECT_EQ(Pixel(base, 1340 + 1091, 1140 + 5), PaletteColor(Black));    // second circle
-    EXPECT_FALSE(ColourNear(base, {1340, 1140}, PaletteColor(Black), 6));  // no pole cross
+    EXPECT_EQ(Pixel(base, layout::CentreX - layout::OuterRadius, layout::CentreY + 0), PaletteColor(LightRed));  // outer circle
+    EXPECT_EQ(Pixel(base, layout::CentreX + 1091, layout::CentreY + 5), PaletteColor(Black));    // second circle
+    EXPECT_FALSE(ColourNear(base, {layout::CentreX, layout::CentreY}, PaletteColor(Black), 6));  // no pole cross
     const std::vector<int> ticks = PointerTicks(saved.at("Zeiger50nB.bmp"));
     ASSERT_EQ(ticks.size(), 12u);
     EXPECT_EQ(ticks.front(), 1367 - 1);  // a tick of pen width 2 starts a pixel left
@@ -100,8 +101,8 @@ TEST_F(SheetSetTest, ASouthernLatitudeMarksThePoleAndRunsTheScalesTheOtherWay) {
     EXPECT_EQ(FilesWritten(), (std::set<std::string>{"Grundblatt34sB.bmp", "Zeiger34sB.bmp",
                                                      "Deckblatt34sB.bmp"}));
     const Canvas& base = saved.at("Grundblatt34sB.bmp");
-    for (const SheetPoint p : {SheetPoint{1336, 1140}, SheetPoint{1344, 1140}, SheetPoint{1340, 1136},
-                               SheetPoint{1340, 1144}})
+    for (const SheetPoint p : {SheetPoint{1336, layout::CentreY}, SheetPoint{1344, layout::CentreY}, SheetPoint{layout::CentreX, 1136},
+                               SheetPoint{layout::CentreX, 1144}})
         EXPECT_EQ(Pixel(base, p.x, p.y), PaletteColor(Black)) << p.x << "," << p.y;
     // From -80 up to 50: fourteen ticks.
     EXPECT_EQ(PointerTicks(saved.at("Zeiger34sB.bmp")).size(), 14u);
@@ -137,7 +138,7 @@ TEST_F(SheetSetTest, TheEquationOfTimeLoopLiesOnThePointerAroundTheEquator) {
     const Canvas& pointer = saved.at("Zeiger50nB.bmp");
     // The sun's declination at +-23.5 meets the scale at the radii of the
     // disc, on both sides of the equator tick.
-    const auto x = [](long double dec) { return 1292 + static_cast<int>(std::lround(971 * (90 - dec) / (180 - 50.24L))); };
+    const auto x = [](long double dec) { return 1292 + static_cast<int>(std::lround(layout::DiscRadius * (90 - dec) / (180 - 50.24L))); };
     long red = 0, leftOf = 0, rightOf = 0;
     for (int yy = 0; yy < 2280; ++yy)
         for (int xx = 0; xx < 2680; ++xx)
@@ -216,8 +217,8 @@ TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc)
         const auto tickAt = [&](int radius, long double degrees) {
             const long double a = degrees * M_PI / 180;
             return ColourNear(base,
-                              {1340 - static_cast<int>(std::lround(radius * std::sin(a))),
-                               1140 + static_cast<int>(std::lround(radius * std::cos(a)))},
+                              {layout::CentreX - static_cast<int>(std::lround(radius * std::sin(a))),
+                               layout::CentreY + static_cast<int>(std::lround(radius * std::cos(a)))},
                               PaletteColor(Black), 1);
         };
         int first = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/sheet_layout.h"
 #include "sheets/disc_drawing.h"
 #include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
@@ -44,10 +45,10 @@ TEST_F(SkyGeometryTest, ConstantsAndTheDiscLayoutOfTheDefaultSheet) {
     for (int m = 1; m <= 12; ++m) days += Sky.DaysInMonth[m];
     EXPECT_EQ(days, 365);
     EXPECT_EQ(Sky.DaysInMonth[2], 28);
-    EXPECT_EQ(Sky.DiscCenter, (SheetPoint{1340, 1140}));
-    EXPECT_EQ(Sky.OuterRadius, 1139);
+    EXPECT_EQ(Sky.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY}));
+    EXPECT_EQ(Sky.OuterRadius, layout::OuterRadius);
     EXPECT_EQ(Sky.ScaleUnit, 24);
-    EXPECT_EQ(Sky.DiscRadius, 971);
+    EXPECT_EQ(Sky.DiscRadius, layout::DiscRadius);
 }
 
 TEST_F(SkyGeometryTest, TheLatitudeGuardKeepsThePolesAndTheEquatorOffTheSingularPoints) {
@@ -71,11 +72,11 @@ TEST_F(SkyGeometryTest, TheLatitudeGuardKeepsThePolesAndTheEquatorOffTheSingular
 TEST_F(SkyGeometryTest, ProjectToDiscAtTheWorkedValues) {
     struct Case { long double latitude, ra, dec; SheetPoint expected; };
     const Case cases[] = {
-        {50.24L, 0, 90, {1340, 1140}},   {50.24L, 0, 0, {1340, 1813}},
-        {50.24L, 90, 0, {667, 1140}},    {50.24L, 180, 0, {1340, 467}},
-        {50.24L, 270, 0, {2013, 1140}},  {50.24L, 0, -39.76L, {1340, 2111}},
-        {-33.87L, 0, 0, {1340, 1738}},   {-33.87L, 90, 0, {1938, 1140}},
-        {-33.87L, 0, 56.13L, {1340, 2111}}, {-33.87L, 0, -90, {1340, 1140}},
+        {50.24L, 0, 90, {layout::CentreX, layout::CentreY}},   {50.24L, 0, 0, {layout::CentreX, 1813}},
+        {50.24L, 90, 0, {667, layout::CentreY}},    {50.24L, 180, 0, {layout::CentreX, 467}},
+        {50.24L, 270, 0, {2013, layout::CentreY}},  {50.24L, 0, -39.76L, {layout::CentreX, 2111}},
+        {-33.87L, 0, 0, {layout::CentreX, 1738}},   {-33.87L, 90, 0, {1938, layout::CentreY}},
+        {-33.87L, 0, 56.13L, {layout::CentreX, 2111}}, {-33.87L, 0, -90, {layout::CentreX, layout::CentreY}},
     };
     for (const Case& c : cases) {
         UseLatitude(c.latitude);
@@ -84,7 +85,7 @@ TEST_F(SkyGeometryTest, ProjectToDiscAtTheWorkedValues) {
     // The disc edge lies exactly DiscRadius below the centre in both layouts.
     for (const long double latitude : {50.24L, -33.87L, 0.0L, -90.0L}) {
         UseLatitude(latitude);
-        EXPECT_EQ(ProjectToDisc(0, Sky.HorizonLimitDec), (SheetPoint{1340, 1140 + 971})) << latitude;
+        EXPECT_EQ(ProjectToDisc(0, Sky.HorizonLimitDec), (SheetPoint{layout::CentreX, layout::CentreY + layout::DiscRadius})) << latitude;
     }
 }
 
@@ -168,8 +169,8 @@ std::vector<int> TickAngles(const Canvas& sheet, int radius) {
     constexpr int Steps = 36000;
     const auto dark = [&](int i) {
         const long double a = i * 360.0L / Steps * Rad;
-        const int x = static_cast<int>(std::lround(1340 - radius * std::sin(a)));
-        const int y = static_cast<int>(std::lround(1140 + radius * std::cos(a)));
+        const int x = static_cast<int>(std::lround(layout::CentreX - radius * std::sin(a)));
+        const int y = static_cast<int>(std::lround(layout::CentreY + radius * std::cos(a)));
         return CanvasGetPixel(sheet, x, y) != 0xFFFFFF;
     };
     int first = 0;  // start where no run is cut by the wrap-around
@@ -213,10 +214,10 @@ TEST_F(SkyGeometryTest, DrawTickScaleRunsOneTurnEitherWayIncludingItsEnd) {
 TEST_F(SkyGeometryTest, DrawRadialTickMeasuresItsAngleFromStraightDown) {
     SetSheetPenWidth(1);
     DrawRadialTick(100, 200, Black, 90 * Sky.DegToRad);
-    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, 1340 - 150, 1140), 0u);  // to the left
+    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX - 150, layout::CentreY), 0u);  // to the left
     DrawRadialTick(100, 200, Black, 0);
-    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, 1340, 1140 + 150), 0u);  // straight down
-    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, 1340 + 150, 1140), 0xFFFFFFu);
+    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 150), 0u);  // straight down
+    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX + 150, layout::CentreY), 0xFFFFFFu);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/sheet_layout.h"
 #include "graphics/sheet_ops.h"
 #include "stars/constellation_lines.h"
 #include "stars/star_fixture.h"
@@ -88,15 +89,15 @@ TEST_F(StarSheetTest, TraceReportsTheStarsPoints) {
 TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
     Chart.colored = false;
     StarTable stars = FaintStars();
-    stars[0] = Star(3.0, 0, 0);  // (1340, 1813)
-    stars[1] = Star(3.0, 0, 6);  // (667, 1140)
+    stars[0] = Star(3.0, 0, 0);  // (layout::CentreX, 1813)
+    stars[1] = Star(3.0, 0, 6);  // (667, layout::CentreY)
     WriteText("STERNB.LIN", "1\r\n2\r\n");
     DrawConstellationLines(stars);
     EXPECT_EQ(PixelAt(sheet(), 1004, 1477), Palette[Black]);
     EXPECT_EQ(PixelAt(sheet(), 1004, 1490), Palette[White]);
     EXPECT_EQ(Sheet.DotSize, 0);
     EXPECT_EQ(Sheet.SheetPenX, 667);
-    EXPECT_EQ(Sheet.SheetPenY, 1140);
+    EXPECT_EQ(Sheet.SheetPenY, layout::CentreY);
     EXPECT_EQ(Surfaces.grGrafikBMP.pen.width, 2);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/sheet_layout.h"
 #include "graphics/sheet_ops.h"
 #include "shell/errors.h"
 #include "stars/star_fixture.h"
@@ -63,19 +64,19 @@ TEST_F(StarSheetTest, OnlyDeclinationsStrictlyInsideTheDiscEdgeAreVisible) {
 
 TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
     StarTable stars = FaintStars();
-    stars[0] = Star(1.0, 0, 6);     // (667, 1140), radius 8
+    stars[0] = Star(1.0, 0, 6);     // (667, layout::CentreY), radius 8
     stars[1] = Star(4.5, 0, 12);    // at the limit: not drawn
     stars[2] = Star(1.0, -45, 0);   // beyond the disc edge
-    stars[3] = Star(0.0, 0, 18);    // magnitude 0: a circle at (2013, 1140)
+    stars[3] = Star(0.0, 0, 18);    // magnitude 0: a circle at (2013, layout::CentreY)
     WriteStarFile(stars);
     DrawStars();
-    EXPECT_EQ(PixelAt(sheet(), 667, 1140), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), 674, 1140), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), 1340, 467), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet(), 667, layout::CentreY), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 674, layout::CentreY), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), layout::CentreX, 467), Palette[White]);
     const SheetPoint beyond = ProjectToDisc(0, -45);
     EXPECT_EQ(PixelAt(sheet(), beyond.x, beyond.y), Palette[White]);
-    EXPECT_EQ(PixelAt(sheet(), 2013, 1140), Palette[White]);
-    EXPECT_EQ(PixelAt(sheet(), 2023, 1140), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet(), 2013, layout::CentreY), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet(), 2023, layout::CentreY), Palette[Yellow]);
     // The other objects: circles, M 31 among them; the southern ones set.
     const SheetPoint m31 = ProjectToDisc(43.0L / 60 * 15, 41.3L);
     EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
@@ -87,8 +88,8 @@ TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
 // The figures come after the stars: a line leaving a star crosses its disc.
 TEST_F(StarSheetTest, FigureLinesAreDrawnOverTheStars) {
     StarTable stars = FaintStars();
-    stars[0] = Star(1.0, 0, 6);  // (667, 1140), radius 8
-    stars[1] = Star(1.0, 0, 0);  // (1340, 1813): the line runs at 45 degrees
+    stars[0] = Star(1.0, 0, 6);  // (667, layout::CentreY), radius 8
+    stars[1] = Star(1.0, 0, 0);  // (layout::CentreX, 1813): the line runs at 45 degrees
     WriteStarFile(stars);
     WriteText("STERNB.LIN", "1\r\n2\r\n");
     Chart.drawConstellationLines = true;
@@ -103,8 +104,8 @@ TEST_F(StarSheetTest, TheChartRotationTurnsStarsAndObjectsAlike) {
     WriteStarFile(stars);
     Chart.chartRotation = 90;
     DrawStars();
-    EXPECT_EQ(PixelAt(sheet(), 1340, 1813), Palette[Yellow]);  // where ra 0 stands unturned
-    EXPECT_EQ(PixelAt(sheet(), 667, 1140), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet(), layout::CentreX, 1813), Palette[Yellow]);  // where ra 0 stands unturned
+    EXPECT_EQ(PixelAt(sheet(), 667, layout::CentreY), Palette[White]);
     const SheetPoint m31 = ProjectToDisc(43.0L / 60 * 15 - 90, 41.3L);
     EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
 }

@@ -15,23 +15,27 @@ DrawState Draw;
 namespace {
 
 constexpr std::uint32_t WindowColor = 0xFFFFFF;
+// SetFill's intensity scale is 15 % shorter than the channels' 0..255.
+constexpr long double IntensityToLevel = 1.15L;
 
 // Left edge of a text of width w drawn at x.
 std::int32_t AlignedLeft(std::int32_t x, std::int32_t w) {
     switch (Draw.TextAlignH) {
-        case 1: return AddSaturated(x, -(w / 2));
-        case 2: return AddSaturated(x, -std::int64_t{w});
-        default: return x;
+        case HorizontalAlign::Centre: return AddSaturated(x, -(w / 2));
+        case HorizontalAlign::Right: return AddSaturated(x, -std::int64_t{w});
+        case HorizontalAlign::Left: break;
     }
+    return x;
 }
 
 // Top edge of a text of height h drawn at y.
 std::int32_t AlignedTop(std::int32_t y, std::int32_t h) {
     switch (Draw.TextAlignV) {
-        case 1: return AddSaturated(y, -(h / 2));
-        case 2: return y;
-        default: return AddSaturated(y, -std::int64_t{h});
+        case VerticalAlign::Centre: return AddSaturated(y, -(h / 2));
+        case VerticalAlign::Top: return y;
+        case VerticalAlign::Bottom: break;
     }
+    return AddSaturated(y, -std::int64_t{h});
 }
 
 // The point 100 pixels from (x, y) in the direction of the angle, counted
@@ -69,7 +73,7 @@ void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2
     CanvasLine(canvas, x1, y1, x2, y2);
 }
 
-void SetTextAlign(std::uint8_t horizontal, std::uint8_t vertical) {
+void SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical) {
     Draw.TextAlignH = horizontal;
     Draw.TextAlignV = vertical;
 }
@@ -95,7 +99,7 @@ void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& text, std::in
 void SetFill(std::int32_t intensity, std::int32_t color, std::int32_t border) {
     // A negative intensity is taken as no light at all: below 0 the channel
     // values would turn negative and spill into the neighbouring bytes.
-    const std::int32_t level = std::clamp(Round(intensity * 1.15L), 0, 255);
+    const std::int32_t level = std::clamp(Round(intensity * IntensityToLevel), 0, 255);
     const std::uint32_t c = PaletteColor(color);
     const auto channel = [level](std::uint32_t value) {
         return static_cast<std::uint32_t>(Round((value & 0xFF) / 255.0L * level));
@@ -125,12 +129,12 @@ void FillBar(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t he
     canvas.brush.color = brushColor;
 }
 
-void SetTextFont(const std::string& name, std::int32_t size, std::int32_t style) {
+void SetTextFont(const std::string& name, std::int32_t size, FontStyle style) {
     Canvas& canvas = DrawCanvas();
     canvas.font.name = name;
     canvas.font.size = size;
     canvas.font.pixelHeight = 0;  // a size in points, unlike the window's font
-    canvas.font.bold = style == 1;
+    canvas.font.bold = style == FontStyle::Bold;
     Draw.TextCharWidth = CanvasTextWidth(canvas, "T");
     Draw.TextLineHeight = CanvasTextHeight(canvas, "T");
 }

@@ -1,16 +1,27 @@
 // Drawing primitives in the manner of a DOS graphics library and the text
 // cursor. Everything draws on DrawCanvas() with colour numbers.
+// Contents: DrawState; the screen (ClearScreen, MaxX/MaxY); pixels and
+// lines; text (alignment, background, font, cursor); fills; pen; arcs and
+// ellipses. Units: x, y, widths, heights and radii are pixels of the
+// current target, y pointing down; colours are palette numbers 0..255
+// (-1 for a transparent text background); angles are degrees,
+// counter-clockwise from the positive x axis; font sizes are points.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+// Where a text lies against the point it is drawn at.
+enum class HorizontalAlign : std::uint8_t { Left, Centre, Right };
+enum class VerticalAlign : std::uint8_t { Bottom, Centre, Top };
+enum class FontStyle : std::uint8_t { Normal, Bold };
+
 struct DrawState {
     std::uint32_t FillColor = 0xFFFFFF;
     std::int32_t BorderColor = 15;  // White
     bool BorderHidden = false;
-    std::uint8_t TextAlignH = 0;  // 0 left, 1 centre, 2 right
-    std::uint8_t TextAlignV = 0;  // 0 bottom, 1 centre, 2 top
+    HorizontalAlign TextAlignH = HorizontalAlign::Left;
+    VerticalAlign TextAlignV = VerticalAlign::Bottom;
     std::int32_t TextBackground = 15;  // White; -1 transparent
     std::int32_t TextCursorX = 0;
     std::int32_t TextCursorY = 0;
@@ -33,12 +44,19 @@ std::int32_t MaxY();
 void DrawPixel(std::int32_t x, std::int32_t y, std::int32_t color);
 void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
               std::int32_t color);
-void SetTextAlign(std::uint8_t horizontal, std::uint8_t vertical);
+void SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical);
 void SetTextBackground(std::int32_t color);
 void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
+// The fill of FillBar and the ellipses: the palette colour `color` dimmed
+// to `intensity`, a light level on a scale 15 % shorter than the channels'
+// 0..255 (so level = intensity x 1.15, at most 255: every intensity from
+// 222 up, the 255 all callers pass included, fills with the full colour);
+// `border` is the outline's colour number, none when it equals `color`.
 void SetFill(std::int32_t intensity, std::int32_t color, std::int32_t border);
 void FillBar(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
-void SetTextFont(const std::string& name, std::int32_t size, std::int32_t style);
+// A font by name, its size in points and its style; measures the letter T
+// into Draw.TextCharWidth and Draw.TextLineHeight.
+void SetTextFont(const std::string& name, std::int32_t size, FontStyle style);
 void SetTextCursor(std::int32_t x, std::int32_t y);
 void WriteText(const std::string& text);
 void WriteLine(const std::string& text);

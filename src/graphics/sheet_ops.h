@@ -1,4 +1,9 @@
 // Drawing on the full-resolution sheet and, scaled, on its preview at once.
+// Contents: SheetState; clearing; the preview's scale; pixels, dots, lines,
+// circles and discs; the sheet pen; the status line. Units: coordinates and
+// radii are pixels of the sheet (the preview gets them scaled by
+// PreviewX/PreviewY); colours are palette numbers; a dot size n draws a
+// square of 2n + 1 pixels; a disc's intensity is SetFill's.
 #pragma once
 
 #include <cstdint>

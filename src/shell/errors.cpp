@@ -27,7 +27,7 @@ void HaltMissingFile(const std::string& fileName) {
 
 void ReportStepError(const std::string& message) {
     Draw.StatusText = message;
-    SetTextAlign(0, 0);
+    SetTextAlign(HorizontalAlign::Left, VerticalAlign::Bottom);
     ShowStatusLine(" " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)");
     Shell.waitForKey = true;
     if (Shell.StepErrorHook != nullptr) Shell.StepErrorHook(message);

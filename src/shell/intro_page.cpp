@@ -10,27 +10,23 @@
 
 namespace {
 
-constexpr std::uint8_t AlignLeft = 0;
-constexpr std::uint8_t AlignCentre = 1;
-constexpr std::uint8_t AlignBottom = 0;
-
 // Draws line `number` of the page with its baseline at y, which it advances.
 void DrawIntroLine(int number, const std::string& line, const std::string& fontName,
                    const std::string& versionDate, std::int32_t color, std::int32_t& y) {
     const std::int32_t centre = MaxX() / 2;
     if (number == 1) {
-        SetTextFont(fontName, 16, 1);
-        SetTextAlign(AlignCentre, AlignBottom);
+        SetTextFont(fontName, 16, FontStyle::Bold);
+        SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Bottom);
         y = 2 * Draw.TextLineHeight;
         DrawTextAt(centre, y, line, color);
     } else if (number == 2) {
         y += Draw.TextLineHeight;
-        SetTextFont(fontName, 12, 0);
+        SetTextFont(fontName, 12, FontStyle::Normal);
         DrawTextAt(centre, y, line, color);
         y += Draw.TextLineHeight;
         DrawTextAt(centre, y, "(Version: " + versionDate + ")", color);
         SetTextCursor(0, y + Draw.TextLineHeight);
-        SetTextAlign(AlignLeft, AlignBottom);
+        SetTextAlign(HorizontalAlign::Left, VerticalAlign::Bottom);
     } else {
         y += Draw.TextLineHeight;
         DrawTextAt(0, y, line, color);

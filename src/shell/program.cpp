@@ -50,7 +50,7 @@ void OnCreate() {
 }
 
 void StartGraphics() {
-    SetTextFont("Courier", 10, 0);
+    SetTextFont("Courier", 10, FontStyle::Normal);
     ClearScreen();
 }
 

@@ -37,7 +37,7 @@ void StartNewSet() {
     AskChartSettings();
     ApplyLatitude();
     // The sheets' captions and prompts.
-    SetTextFont("Courier", 12, 0);
+    SetTextFont("Courier", 12, FontStyle::Normal);
     SetTextBackground(White);
     Shell.basePending = true;
     Shell.coverPending = false;

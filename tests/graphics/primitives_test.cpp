@@ -131,16 +131,19 @@ std::string OddWidthText() {
 }
 
 TEST_F(PrimitivesTest, DrawTextAtPlacesTheTextCellByTheAlignment) {
-    SetTextFont("MS Sans Serif", 10, 0);
+    SetTextFont("MS Sans Serif", 10, FontStyle::Normal);
     const std::string text = OddWidthText();
     ASSERT_FALSE(text.empty());
     const int w = CanvasTextWidth(DrawCanvas(), text), h = CanvasTextHeight(DrawCanvas(), text);
-    struct Case { std::uint8_t h, v; int left, top; };
+    using H = HorizontalAlign;
+    using V = VerticalAlign;
+    struct Case { H h; V v; int left, top; };
     const int x = 200, y = 100;
     const Case cases[] = {
-        {0, 0, x, y - h},          {1, 0, x - (w - 1) / 2, y - h}, {2, 0, x - w, y - h},
-        {0, 1, x, y - h / 2},      {1, 1, x - (w - 1) / 2, y - h / 2},
-        {0, 2, x, y},              {2, 2, x - w, y},
+        {H::Left, V::Bottom, x, y - h},     {H::Centre, V::Bottom, x - (w - 1) / 2, y - h},
+        {H::Right, V::Bottom, x - w, y - h}, {H::Left, V::Centre, x, y - h / 2},
+        {H::Centre, V::Centre, x - (w - 1) / 2, y - h / 2},
+        {H::Left, V::Top, x, y},            {H::Right, V::Top, x - w, y},
     };
     SetTextBackground(Yellow);
     for (const Case& c : cases) {
@@ -156,7 +159,7 @@ TEST_F(PrimitivesTest, DrawTextAtPlacesTheTextCellByTheAlignment) {
 }
 
 TEST_F(PrimitivesTest, DrawTextAtFillsTheCellUnlessTheBackgroundIsTransparent) {
-    SetTextAlign(0, 2);
+    SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
     const int w = CanvasTextWidth(DrawCanvas(), "T"), h = CanvasTextHeight(DrawCanvas(), "T");
     const CanvasBrush brush{0x445566, BrushStyle::Solid};
     for (int background : {-1, int(LightBlue)}) {
@@ -174,7 +177,7 @@ TEST_F(PrimitivesTest, DrawTextAtFillsTheCellUnlessTheBackgroundIsTransparent) {
 }
 
 TEST_F(PrimitivesTest, SetTextFontMeasuresTheLetterT) {
-    SetTextFont("Courier", 12, 1);
+    SetTextFont("Courier", 12, FontStyle::Bold);
     EXPECT_EQ(DrawCanvas().font.name, "Courier");
     EXPECT_EQ(DrawCanvas().font.size, 12);
     EXPECT_EQ(DrawCanvas().font.pixelHeight, 0);
@@ -182,12 +185,12 @@ TEST_F(PrimitivesTest, SetTextFontMeasuresTheLetterT) {
     EXPECT_EQ(Draw.TextCharWidth, CanvasTextWidth(DrawCanvas(), "T"));
     EXPECT_EQ(Draw.TextLineHeight, CanvasTextHeight(DrawCanvas(), "T"));
     EXPECT_GT(Draw.TextLineHeight, 0);
-    SetTextFont("Courier", 12, 2);
-    EXPECT_FALSE(DrawCanvas().font.bold) << "only style 1 is bold";
+    SetTextFont("Courier", 12, FontStyle::Normal);
+    EXPECT_FALSE(DrawCanvas().font.bold);
 }
 
 TEST_F(PrimitivesTest, WriteTextWrapsBeforeATextThatWouldPassTheRightEdge) {
-    SetTextFont("Courier", 10, 0);
+    SetTextFont("Courier", 10, FontStyle::Normal);
     const int w = CanvasTextWidth(DrawCanvas(), "TTTT");
     SetTextCursor(MaxX() - w, 100);
     WriteText("TTTT");
@@ -202,7 +205,7 @@ TEST_F(PrimitivesTest, WriteTextWrapsBeforeATextThatWouldPassTheRightEdge) {
 }
 
 TEST_F(PrimitivesTest, WriteLineAdvancesUntilTheScreenHeight) {
-    SetTextFont("Courier", 10, 0);
+    SetTextFont("Courier", 10, FontStyle::Normal);
     SetTextCursor(300, 50);
     WriteLine("");
     EXPECT_EQ(Draw.TextCursorX, Draw.TextCharWidth);

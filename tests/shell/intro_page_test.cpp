@@ -29,16 +29,16 @@ protected:
         CreateWindowCanvas();
         Surfaces.target = DrawTarget::Window;
         AssignStandardColors();
-        height12 = LineHeightOf(12, 0);
-        height16 = LineHeightOf(16, 1);
-        SetTextFont("Courier", 10, 0);
+        height12 = LineHeightOf(12, FontStyle::Normal);
+        height16 = LineHeightOf(16, FontStyle::Bold);
+        SetTextFont("Courier", 10, FontStyle::Normal);
         height10 = Draw.TextLineHeight;
         ClearScreen();  // the palette's set-up leaves a pixel behind
         DataFiles.folder = (work.path() / "nowhere").string() + "/";
     }
     void TearDown() override { DataFiles = DataFileState{}; }
 
-    static int LineHeightOf(int size, int style) {
+    static int LineHeightOf(int size, FontStyle style) {
         SetTextFont("Courier", size, style);
         return Draw.TextLineHeight;
     }
@@ -93,7 +93,7 @@ TEST_F(IntroPageTest, OneLineIsTheHeadingAloneAndLeavesItsFontAndAlignment) {
     EXPECT_EQ(Draw.TextCursorY, 2 * height10);
     EXPECT_EQ(DrawCanvas().font.size, 16);
     EXPECT_TRUE(DrawCanvas().font.bold);
-    EXPECT_EQ(Draw.TextAlignH, 1);
+    EXPECT_EQ(Draw.TextAlignH, HorizontalAlign::Centre);
 }
 
 TEST_F(IntroPageTest, TwoLinesEndWithTheVersionLine) {
@@ -103,13 +103,13 @@ TEST_F(IntroPageTest, TwoLinesEndWithTheVersionLine) {
     EXPECT_LE(InkRows(DrawCanvas()).second, versionY);
     EXPECT_EQ(Draw.TextCursorX, 0);
     EXPECT_EQ(Draw.TextCursorY, versionY + height12);
-    EXPECT_EQ(Draw.TextAlignH, 0);
+    EXPECT_EQ(Draw.TextAlignH, HorizontalAlign::Left);
     EXPECT_FALSE(DrawCanvas().font.bold);
 
     // The lowest line reads "(Version: 5.12.2015)", centred on the window.
     const Canvas drawn = DrawCanvas();
     ClearScreen();
-    SetTextAlign(1, 0);
+    SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Bottom);
     DrawTextAt(MaxX() / 2, versionY, Version, Black);
     for (int y = versionY - height12 + 1; y <= versionY; ++y)
         for (int x = 0; x < drawn.width; ++x)

@@ -2,22 +2,46 @@
 
 #include <cstdlib>
 
+#include "base/data_files.h"
 #include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
+#include "dialogue/input_dialog.h"
+#include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
+#include "graphics/bmp_export.h"
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "shell/keyboard.h"
 #include "shell/sheet_setup.h"
 #include "shell/shell_state.h"
+#include "sheets/sheets.h"
 
 std::string DeriveProgramTitle(const std::string& executablePath) {
     const std::string fileName = executablePath.substr(executablePath.find_last_of('/') + 1);
     // A leading dot marks a hidden file, not an extension.
     const std::size_t dot = fileName.find_last_of('.');
     return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+void ResetProgramState() {
+    Shell = ShellState{};
+    Keyboard = KeyboardState{};
+    Chart = ChartSettings{};
+    Answers = AnswerTexts{};
+    Sky = SkyState{};
+    Dialog = DialogState{};
+    Surfaces = SurfaceState{};
+    Draw = DrawState{};
+    Sheet = SheetState{};
+    Export = ExportState{};
+    Cover = CoverSheetState{};
+    DataFiles = DataFileState{};
+    FreeFont();
+    StrokeText = StrokeTextState{};
 }
 
 void StartProgram(platform::WindowSystem& system, const std::string& executablePath) {

@@ -8,6 +8,10 @@ namespace platform { class WindowSystem; }
 // The executable's file name without folder and extension.
 std::string DeriveProgramTitle(const std::string& executablePath);
 
+// Every module's state as at the program's start: no font loaded, no
+// answers given, the surfaces without images, the data folder found anew.
+void ResetProgramState();
+
 // Module initialisation through to the hooks, on the given window system;
 // returns when set-up is done (the caller then runs the event loop).
 void StartProgram(platform::WindowSystem& system, const std::string& executablePath);

@@ -53,18 +53,13 @@ protected:
     void SetUp() override {
         window_ = std::make_unique<platform::HeadlessWindowSystem>();
         window_->setThrowOnEnd(true);
-        Surfaces = SurfaceState{};
-        Draw = DrawState{};
-        Sheet = SheetState{};
+        ResetProgramState();
         StartProgram(*window_, "/usr/bin/sternkarte");
         // The timer keeps ticking inside every dialog; those nested steps
         // must leave the running sequence alone.
         window_->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
         window_->setTicksInsideDialog(1);
         Shell.introShown = true;
-        Chart = ChartSettings{};
-        Answers = AnswerTexts{};
-        Dialog = DialogState{};
     }
     void TearDown() override { platform::Install(nullptr); }
 

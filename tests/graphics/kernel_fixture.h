@@ -12,6 +12,7 @@
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
+#include "shell/program.h"
 #include "shell/shell_state.h"
 
 class KernelTest : public ::testing::Test {
@@ -24,10 +25,7 @@ protected:
     void StartKernel(int width, int height) {
         window_ = std::make_unique<platform::HeadlessWindowSystem>(width, height);
         platform::Install(window_.get());
-        Surfaces = SurfaceState{};
-        Draw = DrawState{};
-        Sheet = SheetState{};
-        Draw.StatusText.clear();
+        ResetProgramState();
         Draw.ScreenWidth = width;
         Draw.ScreenHeight = height;
         std::fill(std::begin(Palette), std::end(Palette), 0u);

@@ -67,14 +67,7 @@ protected:
     void SetUp() override {
         saved.clear();
         window_.setThrowOnEnd(true);
-        Surfaces = SurfaceState{};
-        Draw = DrawState{};
-        Sheet = SheetState{};
-        Sky = SkyState{};
-        Chart = ChartSettings{};
-        Answers = AnswerTexts{};
-        Dialog = DialogState{};
-        Export = ExportState{};
+        ResetProgramState();
         StartProgram(window_, "sternkarte");
         window_.setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
         Export.onSaved = KeepSaved;

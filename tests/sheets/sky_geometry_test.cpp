@@ -20,9 +20,6 @@ class SkyGeometryTest : public KernelTest {
 protected:
     void SetUp() override {
         KernelTest::SetUp();
-        Sky = SkyState{};
-        Chart = ChartSettings{};
-        Shell = ShellState{};
         SelectSheets();
         StrokeText.StrokeLineHeight = 40;
         InitSkyConstants();

@@ -69,9 +69,7 @@ protected:
         window->setThrowOnEnd(true);
         window->setTicksInsideDialog(3);
         window->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
-        Keyboard = KeyboardState{};
-        Chart = ChartSettings{};
-        Shell = ShellState{};
+        ResetProgramState();
         Shell.ProgramTitle = "sternkarte";
         Shell.introShown = true;
         Shell.DialogueHook = FakeDialogue;

@@ -23,6 +23,8 @@ void StartGraphics();
 void OnTimer();
 void RunStep();
 void DrawNextSheet();
+// The questions of a set are answered: the base sheet is due, nothing waits.
+void BeginSheetPhases();
 void BeginPause();
 void EndPause();
 

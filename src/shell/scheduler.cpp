@@ -150,6 +150,16 @@ void DrawNextSheet() {
     }
 }
 
+void BeginSheetPhases() {
+    Shell.basePending = true;
+    Shell.coverPending = false;
+    Shell.pointerPending = false;
+    Shell.waitForKey = false;
+    Shell.dialogueDone = true;
+    Shell.aborted = false;
+    Shell.paused = false;
+}
+
 void BeginPause() { Shell.paused = true; }
 
 void EndPause() { Shell.paused = false; }

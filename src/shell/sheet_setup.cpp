@@ -13,6 +13,7 @@
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "shell/intro_page.h"
+#include "shell/program.h"
 #include "shell/shell_state.h"
 
 void SetUpSheets() {
@@ -39,11 +40,5 @@ void StartNewSet() {
     // The sheets' captions and prompts.
     SetTextFont("Courier", 12, FontStyle::Normal);
     SetTextBackground(White);
-    Shell.basePending = true;
-    Shell.coverPending = false;
-    Shell.pointerPending = false;
-    Shell.waitForKey = false;
-    Shell.dialogueDone = true;
-    Shell.aborted = false;
-    Shell.paused = false;
+    BeginSheetPhases();
 }

@@ -39,12 +39,7 @@ void FakeDialogue() {
     std::string answer;
     window->queueAnswer("");
     window->runDialog({}, answer);
-    Shell.dialogueDone = true;
-    Shell.aborted = false;
-    Shell.paused = false;
-    Shell.basePending = true;
-    Shell.pointerPending = Shell.coverPending = false;
-    Shell.waitForKey = false;
+    BeginSheetPhases();
 }
 
 void FakeBaseSheet() {

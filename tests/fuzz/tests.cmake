@@ -1,14 +1,15 @@
 # The fuzz targets. With clang and -DSTERNKARTE_FUZZ=ON (tools/fuzz makes such
 # a build) they are libFuzzer programs; otherwise each is a test that replays
 # its seed corpus, tests/fuzz/<target>/, findings included.
-option(STERNKARTE_FUZZ "Build the fuzz targets with libFuzzer (clang only)" OFF)
 if(STERNKARTE_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "STERNKARTE_FUZZ needs clang")
 endif()
 if(STERNKARTE_FUZZ)
   # Coverage of the program's code, not only of the targets'.
-  target_compile_options(sternkarte_core PRIVATE -fsanitize=fuzzer-no-link
-    -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt)
+  foreach(library sternkarte_core sternkarte_font_rendering)
+    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link
+      -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt)
+  endforeach()
   target_compile_options(sternkarte_headless PRIVATE -fsanitize=fuzzer-no-link)
 endif()
 

@@ -17,9 +17,13 @@ start_program "$program" "$work"
 wait_until 30 "the main window" find_main_window
 for ((i = 0; i < 15; i++)); do answer_dialog ""; done
 
+# The windows besides the main window and the input dialogs: the last dialog
+# can still be mapped for a moment after its Enter, on a busy machine.
 other_windows() {
     local id
-    for id in $(program_windows); do [[ "$id" != "$MAIN_WINDOW" ]] && echo "$id"; done
+    for id in $(program_windows); do
+        [[ "$id" != "$MAIN_WINDOW" && "$(window_name "$id")" != Eingabe ]] && echo "$id"
+    done
     return 0
 }
 wait_until 30 "the message box" eval '[[ -n "$(other_windows)" ]]'

@@ -74,6 +74,15 @@ std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long dou
 // (setTime, setDayNumber against referenceDayNumber).
 std::int32_t ChartRotation(const ChartSettings& chart);
 
+// The name of the clock time the chart is set in: "MOZ" (local mean time)
+// without zone time, else "MEZ", "WEZ" or "OEZ" for the zone meridians 15,
+// 0 and 30, and otherwise the zone's lead over Universal Time, "UT+10" or
+// "UT-5:30" (the minus is the hyphen, the same byte in code page 437 and
+// Windows-1252, which have no minus sign of their own).
+std::string ClockTimeName(const ChartSettings& chart);
+
 long double HoursFromHhMm(long double t);
+// Whether hh.mm is a time of day: hours 0 to 23, minutes below 60.
+bool IsClockTime(long double t);
 long double HhMmFromHours(long double h);
 long double DayNumber(long double day, long double month, long double year, long double time);

@@ -8,6 +8,14 @@ long double HoursFromHhMm(long double t) {
     return hours + (t - hours) / 0.6L;
 }
 
+// The minutes are the two places after the point; a typed 12.6 reads as
+// 12.59999... or 12.60000..., so a hair below 60 still counts as 60.
+bool IsClockTime(long double t) {
+    constexpr long double MinutesTolerance = 1e-6L;
+    const long double hours = std::trunc(t);
+    return t >= 0 && hours <= 23 && (t - hours) * 100 < 60 - MinutesTolerance;
+}
+
 long double HhMmFromHours(long double h) {
     const long double a = std::fabs(h);
     const long double hours = std::trunc(a);

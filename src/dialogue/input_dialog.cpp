@@ -12,15 +12,15 @@ namespace {
 
 const std::string Bell = "\x07";
 
-// Asks until the text parses and its value lies within [low, high]; a wrong
-// answer rings the bell and is proposed again as typed.
-template <typename Value, typename Parse>
+// Asks until the text parses and its value is acceptable; a wrong answer
+// rings the bell and is proposed again as typed.
+template <typename Value, typename Parse, typename Acceptable>
 void AskNumber(const std::string& prompt, std::string& answerText, Value& value, Parse parse,
-               Value low, Value high) {
+               const Acceptable& acceptable) {
     for (;;) {
         InputString(prompt, answerText);
-        if (parse(answerText, value) == 0 && low <= value && value <= high) return;
-        WriteText(Bell);
+        if (parse(answerText, value) == 0 && acceptable(value)) return;
+        RefuseAnswer();
     }
 }
 
@@ -75,12 +75,21 @@ void InputInteger(const std::string& prompt, std::string& answerText, std::int32
 
 void InputRealWithin(const std::string& prompt, std::string& answerText, long double& value,
                      long double low, long double high) {
-    AskNumber(prompt, answerText, value, ParseRealWithComma, low, high);
+    InputRealWhere(prompt, answerText, value,
+                   [low, high](long double v) { return low <= v && v <= high; });
+}
+
+void InputRealWhere(const std::string& prompt, std::string& answerText, long double& value,
+                    const std::function<bool(long double)>& acceptable) {
+    AskNumber(prompt, answerText, value, ParseRealWithComma, acceptable);
 }
 
 void InputIntegerWithin(const std::string& prompt, std::string& answerText, std::int32_t& value,
                         std::int32_t low, std::int32_t high) {
-    AskNumber(prompt, answerText, value, ParseInteger, low, high);
+    AskNumber(prompt, answerText, value, ParseInteger,
+              [low, high](std::int32_t v) { return low <= v && v <= high; });
 }
+
+void RefuseAnswer() { WriteText(Bell); }
 
 void EscBtnClick() { throw DialogCancelled(); }

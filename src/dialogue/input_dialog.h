@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/window_system.h"
@@ -31,6 +32,12 @@ void InputRealWithin(const std::string& prompt, std::string& answerText, long do
                      long double low, long double high);
 void InputIntegerWithin(const std::string& prompt, std::string& answerText, std::int32_t& value,
                         std::int32_t low, std::int32_t high);
+// As InputReal, but a value that `acceptable` refuses is asked again.
+void InputRealWhere(const std::string& prompt, std::string& answerText, long double& value,
+                    const std::function<bool(long double)>& acceptable);
+
+// What a refused answer gets: the bell, written with the canvas text.
+void RefuseAnswer();
 
 // The handler of "Abbruch" and Esc: throws DialogCancelled, on which the
 // shell ends the program.

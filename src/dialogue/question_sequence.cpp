@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
 #include "dialogue/input_dialog.h"
 #include "dialogue/question_sequence.h"
 #include "graphics/primitives.h"
@@ -49,10 +50,11 @@ void AskZoneTime() {
               Answers.zoneOrLocalTime);
     Chart.useZoneTime = Answers.zoneOrLocalTime == 'Z' || Answers.zoneOrLocalTime == 'z';
     if (Chart.useZoneTime) {
-        InputReal(" \xF6stl. geographische L\xE4nge des Beobachtungsortes in Grad : ",
-                  Answers.longitude, Chart.longitude);
-        InputReal(" \xF6stl. Bezugsl\xE4nge der Zeitzone in Grad (z.B. MEZ: 15) : ",
-                  Answers.zoneMeridian, Chart.zoneMeridian);
+        // Beyond half a turn east or west a longitude names no place.
+        InputRealWithin(" \xF6stl. geographische L\xE4nge des Beobachtungsortes in Grad : ",
+                        Answers.longitude, Chart.longitude, -180, 180);
+        InputRealWithin(" \xF6stl. Bezugsl\xE4nge der Zeitzone in Grad (z.B. MEZ: 15) : ",
+                        Answers.zoneMeridian, Chart.zoneMeridian, -180, 180);
         Chart.zoneOffset = ZoneOffset(Chart.hemisphere, Chart.longitude, Chart.zoneMeridian);
     } else {
         Chart.zoneOffset = 0;
@@ -80,13 +82,25 @@ void AskCoverSheetDesign() {
     AskCoordinateLines();
 }
 
-// The month picks one of twelve month names, so it must lie in 1..12; the
-// day is taken as typed.
+// The day is asked before the month, so a day the month does not have
+// (31 April) is refused once the month is known and asked again within it.
+// The chart has no year: 29 February is a day of February.
+void AskSetDate() {
+    constexpr std::int32_t LongestMonth = 31;
+    InputIntegerWithin("Tag", Answers.day, Chart.setDay, 1, LongestMonth);
+    // The month picks one of twelve month names.
+    InputIntegerWithin("Monat", Answers.month, Chart.setMonth, 1, 12);
+    const std::int32_t monthLength = Sky.DaysInMonth[Chart.setMonth] + (Chart.setMonth == 2 ? 1 : 0);
+    if (Chart.setDay <= monthLength) return;
+    RefuseAnswer();
+    InputIntegerWithin("Tag", Answers.day, Chart.setDay, 1, monthLength);
+}
+
 void AskSetMoment() {
     WriteLine("Einstellung der Sternkarte:");
-    InputInteger("Tag", Answers.day, Chart.setDay);
-    InputIntegerWithin("Monat", Answers.month, Chart.setMonth, 1, 12);
-    InputReal("Uhrzeit (MEZ in hh.mm)", Answers.time, Chart.setTime);
+    AskSetDate();
+    InputRealWhere("Uhrzeit (" + ClockTimeName(Chart) + " in hh.mm)", Answers.time, Chart.setTime,
+                   IsClockTime);
     // The disc as drawn shows the sky of the reference moment, the March
     // equinox of 2013 at noon (21 March, 12.00): the sun at right ascension
     // 0 h on the meridian. The set moment turns it by the days and hours since.

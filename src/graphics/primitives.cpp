@@ -17,6 +17,7 @@ namespace {
 constexpr std::uint32_t WindowColor = 0xFFFFFF;
 // SetFill's intensity scale is 15 % shorter than the channels' 0..255.
 constexpr long double IntensityToLevel = 1.15L;
+constexpr char Bel = '\x07';
 
 // Left edge of a text of width w drawn at x.
 std::int32_t AlignedLeft(std::int32_t x, std::int32_t w) {
@@ -45,6 +46,19 @@ void RayPoint(std::int32_t x, std::int32_t y, double angle, int& px, int& py) {
     const long double a = static_cast<long double>(angle) * degToRad;
     px = AddSaturated(x, Round(100.0L * std::cos(a)));
     py = AddSaturated(y, -static_cast<std::int64_t>(Round(100.0L * std::sin(a))));
+}
+
+// A text as a terminal shows it: each BEL rings the desktop's bell and
+// takes no room; the rest is drawn.
+std::string RingBells(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == Bel)
+            platform::Current().bell();
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 }  // namespace
@@ -80,7 +94,8 @@ void SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical) {
 
 void SetTextBackground(std::int32_t color) { Draw.TextBackground = color; }
 
-void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
+void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& typed, std::int32_t color) {
+    const std::string text = RingBells(typed);
     Canvas& canvas = DrawCanvas();
     const CanvasBrush brush = canvas.brush;
     if (Draw.TextBackground == -1) {
@@ -144,7 +159,8 @@ void SetTextCursor(std::int32_t x, std::int32_t y) {
     Draw.TextCursorY = y;
 }
 
-void WriteText(const std::string& text) {
+void WriteText(const std::string& typed) {
+    const std::string text = RingBells(typed);
     const std::int32_t w = CanvasTextWidth(DrawCanvas(), text);
     if (MaxX() < std::int64_t{Draw.TextCursorX} + w) {
         // The left margin is one letter wide.

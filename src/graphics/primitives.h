@@ -46,6 +46,8 @@ void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2
               std::int32_t color);
 void SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical);
 void SetTextBackground(std::int32_t color);
+// Canvas text; a BEL in it rings the bell and draws nothing (so do
+// WriteText and WriteLine).
 void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
 // The fill of FillBar and the ellipses: the palette colour `color` dimmed
 // to `intensity`, a light level on a scale 15 % shorter than the channels'

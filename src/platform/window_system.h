@@ -87,6 +87,9 @@ public:
     // Returns false when the user cancelled (Esc or "Abbruch").
     virtual bool runDialog(const DialogRequest& request, std::string& answer) = 0;
 
+    // The desktop's bell, for an answer that was refused.
+    virtual void bell() = 0;
+
     // A message the user must see before the program ends (a missing data file).
     virtual void showFatalMessage(const std::string& text) = 0;
 

@@ -34,8 +34,8 @@ CoverLayout CurrentLayout() {
 std::int32_t CoverLineColour() { return Chart.drawSetChart ? LightGray : Black; }
 
 // The ring turns by the zone offset. Whole turns change nothing, so only
-// the rest of a full circle is used: a zone meridian typed far beyond 360
-// degrees would otherwise overflow the label angles.
+// the rest of a full circle is used: the zone meridian -180 at longitude
+// 180 draws the ring of offset 0.
 void DrawHourRing(const CoverLayout& c) {
     const std::int32_t turn = Chart.zoneOffset % 360;
     DrawTickScale(c.R - 7 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 15);

@@ -11,7 +11,7 @@ std::string SetChartCaption() {
     const long double meanTime =
         HhMmFromHours(HoursFromHhMm(Chart.setTime) + (Chart.longitude - Chart.zoneMeridian) / 15);
     std::string caption = Answers.day + ". " + Sky.MonthNames[Chart.setMonth] + ", ";
-    if (Chart.useZoneTime) caption += Answers.time + " Uhr MEZ =";
+    if (Chart.useZoneTime) caption += Answers.time + " Uhr " + ClockTimeName(Chart) + " =";
     return caption + FormatNumber(meanTime, 2.2L) + " Uhr MOZ";
 }
 

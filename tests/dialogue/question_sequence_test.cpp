@@ -2,6 +2,7 @@
 // holding the program's data files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -154,7 +155,7 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
         {Circumpolar, "j"},    {ConstellationLines, "n"}, {ZoneTime, "Z"},
         {Longitude, "151,21"}, {ZoneMeridian, "150"},     {CoordinateLines, "n"},
         {SetChart, "j"},       {Day, "21"},               {Month, "3"},
-        {Time, "12,00"},
+        {"Uhrzeit (UT+10 in hh.mm)", "12,00"},
     };
     std::vector<std::string> enter;
     for (const Question& q : expected) enter.push_back(q.second);
@@ -193,11 +194,11 @@ TEST_F(QuestionSequenceTest, DecliningZoneTimeAndTheSetChartZeroesTheirValues) {
 }
 
 // Malformed numbers and values out of range are asked again with the wrong
-// text proposed; a day is taken as typed.
+// text proposed.
 TEST_F(QuestionSequenceTest, WrongAnswersAreAskedAgain) {
     const std::vector<Question> asked =
         Run({"j", "91", "-90.5", "5 0", "0", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15",
-             "j", "0", "-30", "30", "j", "40", "13", "0", "2", "12.00"});
+             "j", "0", "-30", "30", "j", "13", "13", "0", "2", "12.00"});
     const std::vector<Question> expectedStart = {
         {Colour, "j"},       {Latitude, "50.24"}, {Latitude, "91"},
         {Latitude, "-90.5"}, {Latitude, "5 0"},   {Magnitude, "4.5"},
@@ -210,9 +211,77 @@ TEST_F(QuestionSequenceTest, WrongAnswersAreAskedAgain) {
     EXPECT_EQ(std::vector<Question>(asked.end() - 9, asked.end()), expectedEnd);
     EXPECT_EQ(Chart.hemisphere, 1);  // latitude 0 is northern
     EXPECT_EQ(Chart.coordinateLineSpacing, 30);
-    EXPECT_EQ(Chart.setDay, 40);
+    EXPECT_EQ(Chart.setDay, 13);
     EXPECT_EQ(Chart.setMonth, 2);
     EXPECT_EQ(Answers.month, "2");
+    EXPECT_EQ(window().bells(), 7);
+}
+
+// Answers that would print an impossible date, time or place: each is
+// refused with the bell and asked again proposing what was typed; the
+// limits themselves are taken.
+TEST_F(QuestionSequenceTest, ImpossibleAnswersAreAskedAgainWithTheBell) {
+    struct Case {
+        std::size_t at;                   // where the typed answers replace the defaults
+        std::vector<std::string> typed;
+        std::string prompt;               // the question asked again, or "" for none
+        std::string proposed;             // the refused text it proposes
+    };
+    const Case cases[] = {
+        {14, {"32", "31", "12"}, Day, "32"},
+        {14, {"0", "1"}, Day, "0"},
+        {14, {"31", "4", "30"}, Day, "31"},   // April has 30 days
+        {14, {"30", "2", "29"}, Day, "30"},   // the chart has no year: 29 February is a day
+        {14, {"29", "2"}, "", ""},
+        {16, {"25.00", "23.59"}, Time, "25.00"},
+        {16, {"24.00", "0.00"}, Time, "24.00"},
+        {16, {"12.60", "12.59"}, Time, "12.60"},
+        {16, {"12,75", "12.45"}, Time, "12,75"},
+        {16, {"-0.10", "0.10"}, Time, "-0.10"},
+        {9, {"400", "7.36"}, Longitude, "400"},
+        {9, {"-180.5", "-180"}, Longitude, "-180.5"},
+        {9, {"180"}, "", ""},
+        {10, {"181", "-180"}, ZoneMeridian, "181"},
+    };
+    const std::vector<std::string> setChart = {"j", "50.24", "4.5", "j",  "j", "j",  "n", "j", "Z",
+                                               "7.36", "15", "j",   "45", "j", "21", "3", "12.00"};
+    for (const Case& c : cases) {
+        SetUp();
+        std::vector<std::string> typed(setChart.begin(), setChart.begin() + c.at);
+        typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+        // The answers that follow, from the question after the last one replaced.
+        const std::size_t replaced = c.at + c.typed.size() - (c.prompt.empty() ? 0 : 1);
+        typed.insert(typed.end(), setChart.begin() + replaced, setChart.end());
+        const std::vector<Question> asked = Run(typed);
+        const int refusals = c.prompt.empty() ? 0 : 1;
+        EXPECT_EQ(asked.size(), setChart.size() + refusals) << c.typed.front();
+        EXPECT_EQ(window().bells(), refusals) << c.typed.front();
+        const bool reasked = std::find(asked.begin(), asked.end(), Question(c.prompt, c.proposed)) != asked.end();
+        EXPECT_EQ(reasked, !c.prompt.empty()) << c.typed.front();
+        EXPECT_TRUE(Shell.dialogueDone);
+        TearDown();
+    }
+}
+
+// The time question names the clock time the chart is set in; the set
+// chart's caption names it alike.
+TEST_F(QuestionSequenceTest, TheTimeIsNamedForTheZoneOrAsLocalMeanTime) {
+    const std::pair<const char*, const char*> zones[] = {
+        {"15", "MEZ"},  {"0", "WEZ"},   {"30", "OEZ"},      {"150", "UT+10"},
+        {"-75", "UT-5"}, {"82.5", "UT+5:30"}, {"-52,5", "UT-3:30"}, {"7.36", "UT+0:29"},
+    };
+    for (const auto& [meridian, name] : zones) {
+        SetUp();
+        const std::vector<Question> asked = Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z",
+                                                 "7.36", meridian, "j", "45", "j", "21", "3", "12.00"});
+        EXPECT_EQ(asked.back().first, std::string("Uhrzeit (") + name + " in hh.mm)");
+        EXPECT_EQ(ClockTimeName(Chart), name);
+        TearDown();
+    }
+    SetUp();
+    const std::vector<Question> asked =
+        Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "O", "j", "45", "j", "21", "3", "12.00"});
+    EXPECT_EQ(asked.back().first, "Uhrzeit (MOZ in hh.mm)");
 }
 
 TEST_F(QuestionSequenceTest, NothingIsAskedWhileTheMainWindowIsInactive) {

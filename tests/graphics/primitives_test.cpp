@@ -1,5 +1,6 @@
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "kernel_fixture.h"
 
@@ -202,6 +203,26 @@ TEST_F(PrimitivesTest, WriteTextWrapsBeforeATextThatWouldPassTheRightEdge) {
     SetTextCursor(INT_MAX - 1, 100);
     WriteText("TTTT");
     EXPECT_EQ(Draw.TextCursorX, Draw.TextCharWidth + w) << "a cursor far right wraps too";
+}
+
+// As on a terminal: the bell rings and nothing is drawn, not even a box
+// for a character the font lacks, and the cursor stays.
+TEST_F(PrimitivesTest, ABellInTheTextRingsAndDrawsNothing) {
+    SetTextFont("Courier", 10, 0);
+    SetTextCursor(100, 100);
+    const std::vector<std::uint32_t> before = DrawCanvas().pixels;
+    WriteText("\x07");
+    WriteText("\x07\x07");
+    EXPECT_EQ(window().bells(), 3);
+    EXPECT_EQ(Draw.TextCursorX, 100);
+    EXPECT_TRUE(DrawCanvas().pixels == before) << "the bell was drawn";
+    DrawTextAt(10, 10, "T\x07T", Black);
+    WriteLine("\x07");
+    EXPECT_EQ(window().bells(), 5);
+    const std::vector<std::uint32_t> withBell = DrawCanvas().pixels;
+    DrawCanvas().pixels = before;
+    DrawTextAt(10, 10, "TT", Black);
+    EXPECT_TRUE(DrawCanvas().pixels == withBell) << "the bell took room";
 }
 
 TEST_F(PrimitivesTest, WriteLineAdvancesUntilTheScreenHeight) {

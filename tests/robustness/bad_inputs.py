@@ -30,10 +30,6 @@ def spacing(*texts):
     return [""] * 12 + list(texts) + [""] * 2
 
 
-def longitude(text):
-    return [""] * 9 + [text] + [""] * 5
-
-
 def set_moment(day, month, time):
     return [""] * 13 + ["j", day, month, time]
 
@@ -215,13 +211,17 @@ ROWS = {
     "spacing_hex_beyond_32_bits_asked_again": (lambda: {}, spacing("$100000000", "0x1FFFFFFFF", "45"), Sheets(like={})),
     "spacing_hex_largest": (lambda: {}, spacing("$7FFFFFFF"), Sheets()),
     "spacing_0_asked_again": (lambda: {}, spacing("0", "-30", "30"), Sheets()),
-    "longitude_huge_exponent": (lambda: {}, longitude("1e4932"), Sheets()),
-    "longitude_negative_huge": (lambda: {}, ["", "-33.9"] + [""] * 7 + ["-1e4932"] + [""] * 5, Sheets(sheets_for("34sB"))),
-    "time_99.99": (lambda: {}, set_moment("21", "3", "99.99"), Sheets(SET_CHART)),
-    "time_-5": (lambda: {}, set_moment("21", "3", "-5"), Sheets(SET_CHART)),
-    "time_huge_exponent": (lambda: {}, set_moment("21", "3", "1e4932"), Sheets(SET_CHART)),
-    "day_limits_month_13_asked_again": (lambda: {}, set_moment("2147483647", "13", "12") + ["22.30"], Sheets(SET_CHART)),
-    "day_most_negative": (lambda: {}, set_moment("-2147483648", "12", "0"), Sheets(SET_CHART)),
+    "longitude_huge_and_beyond_180_asked_again": (
+        lambda: {}, [""] * 9 + ["1e4932", "180.01", "180"] + [""] * 5, Sheets()),
+    "longitude_negative_huge_asked_again": (
+        lambda: {}, ["", "-33.9"] + [""] * 7 + ["-1e4932", "-180"] + [""] * 5, Sheets(sheets_for("34sB"))),
+    "zone_meridian_beyond_180_asked_again": (lambda: {}, [""] * 10 + ["-181", "-180"] + [""] * 4, Sheets()),
+    "time_99.99_asked_again": (lambda: {}, set_moment("21", "3", "99.99") + ["23.59"], Sheets(SET_CHART)),
+    "time_-5_asked_again": (lambda: {}, set_moment("21", "3", "-5") + ["0.00"], Sheets(SET_CHART)),
+    "time_huge_exponent_asked_again": (lambda: {}, set_moment("21", "3", "1e4932") + ["12.00"], Sheets(SET_CHART)),
+    "day_limits_and_beyond_its_month_asked_again": (
+        lambda: {}, set_moment("2147483647", "31", "4") + ["30", "22.30"], Sheets(SET_CHART)),
+    "day_most_negative_asked_again": (lambda: {}, [""] * 13 + ["j", "-2147483648", "1", "12", "0"], Sheets(SET_CHART)),
 }
 
 NAMED_EDITS = {"half_at_line": half_at_line}

@@ -234,19 +234,19 @@ TEST_F(CoverSheetTest, TheHourRingTurnsByTheZoneOffsetAndTheLocationIsLabelled) 
     EXPECT_TRUE(ColourNear(local, ringPoint(0), PaletteColor(Blue), 1));
 }
 
-TEST_F(CoverSheetTest, AZoneMeridianManyTurnsAwayTurnsTheRingByWhatIsLeftOfAWholeTurn) {
-    // 1e12 degrees east of Greenwich rounds to the largest offset there is,
-    // 2147483647 degrees: 5965232 whole turns and 127 degrees.
+TEST_F(CoverSheetTest, AZoneMeridianHalfATurnFromThePlaceTurnsTheRingByAWholeTurn) {
+    // At longitude 180 the zone meridian -180 is an offset of -360 degrees,
+    // drawn as the meridian 180 of offset 0.
     for (const auto& [latitude, cover] : {std::pair{"50.24", "Deckblatt50nB.bmp"},
                                           std::pair{"-33.9", "Deckblatt34sB.bmp"}}) {
         std::map<std::string, Canvas> covers;
-        for (const char* meridian : {"1e12", "127"}) {
+        for (const char* meridian : {"-180", "180"}) {
             SetUp();
-            RunSet(With({{2, latitude}, {10, "0"}, {11, meridian}}));
+            RunSet(With({{2, latitude}, {10, "180"}, {11, meridian}}));
             covers[meridian] = saved.at(cover);
             TearDown();
         }
-        EXPECT_TRUE(covers.at("1e12").pixels == covers.at("127").pixels) << latitude;
+        EXPECT_TRUE(covers.at("-180").pixels == covers.at("180").pixels) << latitude;
     }
 }
 

@@ -58,6 +58,9 @@ bool FltkWindowSystem::runDialog(const DialogRequest& request, std::string& answ
     return dialog_->ask(request, *window_, answer);
 }
 
+// On X11 this is XBell at the server's own volume.
+void FltkWindowSystem::bell() { fl_beep(FL_BEEP_DEFAULT); }
+
 void FltkWindowSystem::showFatalMessage(const std::string& text) {
     // The message box runs its own loop; a tick there would re-enter the
     // step that is failing.

@@ -26,6 +26,7 @@ public:
     void repaint() override;
     bool mainWindowActive() const override;
     bool runDialog(const DialogRequest& request, std::string& answer) override;
+    void bell() override;
     void showFatalMessage(const std::string& text) override;
     int run(const EventHandlers& handlers) override;
     [[noreturn]] void endProcess(int status) override;

@@ -33,6 +33,7 @@ public:
     void repaint() override { ++repaints_; }
     bool mainWindowActive() const override { return active_ && !dialogOpen_; }
     bool runDialog(const DialogRequest& request, std::string& answer) override;
+    void bell() override { ++bells_; }
     void showFatalMessage(const std::string& text) override { fatalMessages_.push_back(text); }
     int run(const EventHandlers& handlers) override;
     [[noreturn]] void endProcess(int status) override;
@@ -59,6 +60,7 @@ public:
     const std::vector<std::string>& fatalMessages() const { return fatalMessages_; }
     PixelView visibleImage() const { return visible_; }
     int repaints() const { return repaints_; }
+    int bells() const { return bells_; }
 
 private:
     int width_;
@@ -67,6 +69,7 @@ private:
     std::vector<std::string> captionWrites_;
     PixelView visible_;
     int repaints_ = 0;
+    int bells_ = 0;
     bool active_ = true;
     bool dialogOpen_ = false;
     int ticksInsideDialog_ = 1;

@@ -1,5 +1,6 @@
 #include "fonts/stroke_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -19,6 +20,21 @@ constexpr double SheetFontScale = 4.0;
 // page 437 has it, at 225.
 constexpr std::uint8_t SharpSReplaced = 158;
 constexpr std::uint8_t SharpS = 225;
+
+StrokeTextBox Measured;
+
+void ExtendMeasured(std::int32_t x, std::int32_t y) {
+    if (Measured.empty) {
+        Measured = {false, x, y, x, y};
+        return;
+    }
+    Measured.left = std::min(Measured.left, x);
+    Measured.right = std::max(Measured.right, x);
+    Measured.top = std::min(Measured.top, y);
+    Measured.bottom = std::max(Measured.bottom, y);
+}
+
+void MeasureLineTo(std::int32_t x, std::int32_t y, std::int32_t) { ExtendMeasured(x, y); }
 
 long double Radians(long double degrees) { return degrees * std::numbers::pi_v<long double> / 180; }
 
@@ -64,6 +80,18 @@ void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, s
         x += XCosTerm(*Fonts.font, maxX);
         y -= XSinTerm(*Fonts.font, maxX);
     }
+}
+
+// The strokes go to hooks that only widen the box; the pen of the sheet
+// stays where it was.
+StrokeTextBox MeasureStrokeText(std::int32_t x, std::int32_t y, const std::string& text) {
+    const StrokeTextState kept = StrokeText;
+    StrokeText.FontMoveTo = ExtendMeasured;
+    StrokeText.FontLineTo = MeasureLineTo;
+    Measured = StrokeTextBox{};
+    DrawStrokeText(x, y, text, 0);
+    StrokeText = kept;
+    return Measured;
 }
 
 void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {

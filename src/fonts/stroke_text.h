@@ -23,6 +23,16 @@ void InitStrokeText();
 void SetUpStrokeTextForSheets();
 
 void SetFontScale(double scale);
+
+// The pixels a horizontal stroke text reaches, strokes' centres only (the
+// pen adds half its width all round); empty without a font.
+struct StrokeTextBox {
+    bool empty = true;
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+// The box of what DrawStrokeText(x, y, text) draws, without drawing.
+StrokeTextBox MeasureStrokeText(std::int32_t x, std::int32_t y, const std::string& text);
+
 void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
 void DrawStrokeTextAngle(std::int32_t x, std::int32_t y, std::int32_t angle,
                          const std::string& text, std::int32_t color);

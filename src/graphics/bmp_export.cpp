@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 #if defined(__x86_64__)
@@ -12,6 +14,7 @@
 
 #include "graphics/surfaces.h"
 #include "base/errors.h"
+#include "base/text_encoding.h"
 
 ExportState Export;
 
@@ -194,7 +197,14 @@ void WriteBmpFile(const Canvas& canvas, const std::string& fileName) {
     }
 }
 
+std::string SheetFolder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string(".") : Utf8ToWindows1252(folder.string());
+}
+
 void SaveSheetBitmap(const std::string& fileName) {
     WriteBmpFile(Surfaces.grGrafikBMP, fileName);
+    Export.lastSaved = fileName;
     if (Export.onSaved != nullptr) Export.onSaved(fileName);
 }

@@ -8,6 +8,8 @@
 struct ExportState {
     // Told the name of every sheet file written (the batch tool lists them).
     void (*onSaved)(const std::string& fileName) = nullptr;
+    // The file the last SaveSheetBitmap wrote.
+    std::string lastSaved;
 };
 
 extern ExportState Export;
@@ -19,3 +21,7 @@ void WriteBmpFile(const Canvas& canvas, const std::string& fileName);
 
 // Saves the sheet image (grGrafikBMP).
 void SaveSheetBitmap(const std::string& fileName);
+
+// The folder the sheets are written to, the working folder, in
+// Windows-1252; "." when it cannot be named.
+std::string SheetFolder();

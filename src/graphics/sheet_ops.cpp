@@ -1,10 +1,13 @@
 #include "graphics/sheet_ops.h"
 
+#include <vector>
+
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/saturated.h"
 #include "graphics/surfaces.h"
 #include "base/rounding.h"
+#include "base/text_lines.h"
 
 SheetState Sheet;
 
@@ -109,7 +112,29 @@ void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color) {
     SheetMoveTo(x, y);
 }
 
+// Once the preview shows a sheet the line goes below its picture when the
+// window leaves room there, else beside it, on as many lines as that strip
+// needs: either way it covers no part of the picture.
 void ShowStatusLine(const std::string& text) {
-    if (Surfaces.sheetsSelected) OnPreview();
-    DrawTextAt(0, MaxY() - 5, text, LightRed);
+    const std::int32_t bottom = MaxY() - 5;
+    if (!Surfaces.sheetsSelected) {
+        DrawTextAt(0, bottom, text, LightRed);
+        return;
+    }
+    OnPreview();
+    const std::int32_t lineHeight = CanvasTextHeight(DrawCanvas(), text);
+    if (bottom - lineHeight > PreviewY(Surfaces.SheetMaxY)) {
+        DrawTextAt(0, bottom, text, LightRed);
+        return;
+    }
+    const std::int32_t left = PreviewX(Surfaces.SheetMaxX) + 1 + CanvasTextWidth(DrawCanvas(), "  ");
+    const std::int32_t width = MaxX() - left;
+    const std::vector<std::string> lines =
+        FillLines(WordsOf(text), [width](std::size_t, const std::string& line) {
+            return CanvasTextWidth(DrawCanvas(), line) <= width;
+        });
+    const auto count = static_cast<std::int32_t>(lines.size());
+    for (std::int32_t i = 0; i < count; ++i)
+        DrawTextAt(left, bottom - (count - 1 - i) * lineHeight, lines[static_cast<std::size_t>(i)],
+                   LightRed);
 }

@@ -37,6 +37,7 @@ void SheetMoveTo(std::int32_t x, std::int32_t y);
 void SheetLineTo(std::int32_t x, std::int32_t y, std::int32_t color);
 
 // The status line at the foot of the screen, in light red: on the preview,
-// below the picture of the sheet, once the sheets exist; on the window
-// before. Leaves the preview (or the window) the drawing target.
+// below or beside the picture of the sheet (wrapped to the room there), once
+// the sheets exist; on the window before. Leaves the preview (or the
+// window) the drawing target.
 void ShowStatusLine(const std::string& text);

@@ -78,10 +78,24 @@ void DrawDateScale(const BaseLayout& b) {
     }
 }
 
+constexpr std::int32_t LegendMargin = 50;
+constexpr std::int32_t SampleLength = 100;
+const std::string LongestLegendName = " Zirkumpolarkreis";
+
+// Where the legend's sample lines start: the top left corner, or on a set
+// chart, whose top left corner holds the cover's legend, the top right one,
+// as far from the right edge as from the left on the base sheet.
+std::int32_t LegendLeft() {
+    if (!Chart.drawSetChart) return LegendMargin;
+    const StrokeTextBox name = MeasureStrokeText(0, 0, LongestLegendName);
+    return Surfaces.SheetMaxX - LegendMargin - SampleLength - (name.empty ? 0 : name.right);
+}
+
 // The sample line of a legend entry and its name, one line height apart.
 void DrawLegendSample(std::int32_t lineY, const std::string& name, std::int32_t color) {
-    SheetLine(50, lineY, 150, lineY, color);
-    DrawStrokeText(150, lineY + StrokeText.StrokeLineHeight / 2, name, color);
+    const std::int32_t left = LegendLeft();
+    SheetLine(left, lineY, left + SampleLength, lineY, color);
+    DrawStrokeText(left + SampleLength, lineY + StrokeText.StrokeLineHeight / 2, name, color);
 }
 
 SkyPoint EclipticPoint(long double longitude, std::int32_t rho) {
@@ -91,33 +105,31 @@ SkyPoint EclipticPoint(long double longitude, std::int32_t rho) {
     return {ProjectToDisc(ra - rho, dec), dec, OnDisc(dec)};
 }
 
-void DrawEcliptic(const BaseLayout& b, std::int32_t shift) {
+void DrawEcliptic(const BaseLayout& b) {
     const SheetPoint start = EclipticPoint(0.5L, b.rho).point;
     SetDotSize(0);
     const std::int32_t color = Chart.colored ? LightRed : Black;
-    DrawLegendSample(shift + 50, " Ekliptik", color);
+    DrawLegendSample(50, " Ekliptik", color);
     DrawSkyCurve(start, 1, 72, [&](std::int32_t i) { return EclipticPoint(5 * i + 0.5L, b.rho); },
                  color);
 }
 
-void DrawEquator(const BaseLayout& b, std::int32_t shift) {
+void DrawEquator(const BaseLayout& b) {
     const std::int32_t color = Chart.colored ? Blue : Black;
-    DrawLegendSample(shift + 70 + b.lineHeight, " \x8E" "quator", color);
+    DrawLegendSample(70 + b.lineHeight, " \x8E" "quator", color);
     DrawDeclinationCircle(0, b.rho, color);
 }
 
-void DrawCircumpolarCircle(const BaseLayout& b, std::int32_t shift) {
-    DrawLegendSample(shift + 90 + 2 * b.lineHeight, " Zirkumpolarkreis", Black);
+void DrawCircumpolarCircle(const BaseLayout& b) {
+    DrawLegendSample(90 + 2 * b.lineHeight, LongestLegendName, Black);
     DrawDeclinationCircle(b.s * (90 - std::fabs(Sky.Latitude)), b.rho, Black);
 }
 
 void DrawSkyLines(const BaseLayout& b) {
     SetSheetPenWidth(2);
-    // On a set chart the cover's legend takes the top left corner.
-    const std::int32_t shift = Chart.drawSetChart ? 400 : 0;
-    if (Chart.drawEcliptic) DrawEcliptic(b, shift);
-    if (Chart.drawEquator) DrawEquator(b, shift);
-    if (Chart.drawCircumpolarCircle) DrawCircumpolarCircle(b, shift);
+    if (Chart.drawEcliptic) DrawEcliptic(b);
+    if (Chart.drawEquator) DrawEquator(b);
+    if (Chart.drawCircumpolarCircle) DrawCircumpolarCircle(b);
 }
 
 void DrawBaseLegend(const BaseLayout& b) {

@@ -165,5 +165,6 @@ void DrawCoverSheet() {
     if (Chart.drawSetChart) DrawSetChartCaption();
     SaveSheetBitmap(Chart.drawSetChart ? "kombinierteSternkarte.bmp"
                                        : "Deckblatt" + LatitudeSuffix() + ".bmp");
-    ShowClosingPrompt(" neue Eingabe mit \"Esc\", \"StrC\": Abbruch des Programms");
+    ShowClosingPrompt(" neue Eingabe mit \"Esc\", \"StrC\": Abbruch des Programms - gespeichert in " +
+                      SheetFolder());
 }

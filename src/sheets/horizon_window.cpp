@@ -85,6 +85,33 @@ void CutRow(std::int32_t cx, std::int32_t row, std::int32_t rim) {
 
 }  // namespace
 
+namespace {
+
+// Along the ray from the pole (the centre) to a pixel the hour angle stays
+// and the declination runs from the pole's to the pixel's. The altitude's
+// sine, sin(latitude) sin(dec) + cos(latitude) cos(hourAngle) cos(dec), has
+// at most one lowest point on that way, only where cos(hourAngle) < 0; it
+// lies at tan(dec) = tan(latitude) / cos(hourAngle) with the value
+// -sqrt(sin^2(latitude) + cos^2(latitude) cos^2(hourAngle)).
+bool HorizonBetweenPoleAnd(double dec, double cosHourAngle) {
+    if (cosHourAngle >= 0) return false;
+    const double sinLatitude = static_cast<double>(Sky.SinLatitude);
+    const double cosLatitude = static_cast<double>(Sky.CosLatitude);
+    const double lowestDec =
+        std::atan(sinLatitude / (cosLatitude * cosHourAngle)) / static_cast<double>(Sky.DegToRad);
+    const bool beyond = Northern() ? dec < lowestDec : dec > lowestDec;
+    const double lowest = -std::hypot(sinLatitude, cosLatitude * cosHourAngle);
+    return beyond && lowest < std::sin(static_cast<double>(HorizonAltitude * Sky.DegToRad));
+}
+
+}  // namespace
+
+// Near the equator the sky round the lower pole lies a hair above the
+// horizon line, and the disc shows that pole as its whole rim: a sliver of
+// sky along the rim, cut off from the window by the horizon, which would
+// part the grey disc from the rest of the cover. The window is what the
+// visible pole sees without the horizon in between, so it ends at its
+// outline.
 bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
     const long double dx = x - Sky.DiscCenter.x;
     const long double dy = y - Sky.DiscCenter.y;
@@ -99,7 +126,8 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
     const double d = static_cast<double>(dec * Sky.DegToRad);
     const long double sinAltitude =
         Sky.SinLatitude * std::sin(d) + Sky.CosLatitude * std::cos(d) * cosHourAngle;
-    return sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad);
+    return sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad) &&
+           !HorizonBetweenPoleAnd(static_cast<double>(dec), static_cast<double>(cosHourAngle));
 }
 
 void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint) {

@@ -13,5 +13,6 @@ void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool p
 // trace misses the rows below them.
 void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r);
 
-// Whether the disc pixel (x, y) shows sky above the horizon line.
+// Whether the disc pixel (x, y) shows sky above the horizon line that the
+// visible pole sees without the horizon in between.
 bool AboveHorizonLine(std::int32_t x, std::int32_t y);

@@ -50,6 +50,6 @@ std::string LatitudeText();
 void ShowClosingPrompt(const std::string& text);
 inline const std::string NextSheetPrompt = " weiter mit Taste (\"Esc\": neue Eingabe)";
 
-// The date and time line of a set chart, drawn below the location label.
+// The date and time line of a set chart.
 std::string SetChartCaption();
 void DrawSetChartCaption();

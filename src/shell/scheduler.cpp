@@ -1,6 +1,7 @@
 // The step scheduler: one step per timer tick turns the straight-line
 // question sequence and sheet procedures into event-driven work.
 #include "chart/chart_settings.h"
+#include "graphics/bmp_export.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
@@ -90,7 +91,10 @@ bool Step() {
     return drew;
 }
 
+// The caption names the file a sheet was saved to until the next step.
 void RunPendingSheet() {
+    Draw.StatusText.clear();
+    Export.lastSaved.clear();
     try {
         // The base and the pointer sheet each wait for a key when drawn.
         if (Shell.basePending) {
@@ -102,6 +106,8 @@ void RunPendingSheet() {
             Shell.waitForKey = true;
         }
         if (Shell.coverPending) RunHook(Shell.CoverSheetHook);
+        if (!Export.lastSaved.empty())
+            Draw.StatusText = Export.lastSaved + " gespeichert in " + SheetFolder();
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
         ReportStepError(error.what());

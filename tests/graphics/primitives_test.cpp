@@ -208,7 +208,7 @@ TEST_F(PrimitivesTest, WriteTextWrapsBeforeATextThatWouldPassTheRightEdge) {
 // As on a terminal: the bell rings and nothing is drawn, not even a box
 // for a character the font lacks, and the cursor stays.
 TEST_F(PrimitivesTest, ABellInTheTextRingsAndDrawsNothing) {
-    SetTextFont("Courier", 10, 0);
+    SetTextFont("Courier", 10, FontStyle::Normal);
     SetTextCursor(100, 100);
     const std::vector<std::uint32_t> before = DrawCanvas().pixels;
     WriteText("\x07");

@@ -84,7 +84,8 @@ TEST_F(FailedSaveTest, TheSetGoesOnAfterTheBaseSheetFailed) {
     PressKey();
     RunToPrompt();
     EXPECT_TRUE(IsWholeSheet("Deckblatt50nB.bmp"));
-    EXPECT_TRUE(Draw.StatusText.empty()) << Draw.StatusText;
+    // The error has gone with its step; the caption names the last file saved.
+    EXPECT_EQ(Draw.StatusText, "Deckblatt50nB.bmp gespeichert in " + fs::current_path().string());
     ExpectOnlyFiles(fs::current_path(), {"Zeiger50nB.bmp", "Deckblatt50nB.bmp"});
 }
 

@@ -35,24 +35,31 @@ long double AltitudeAt(int x, int y, long double latitude) {
     return std::asin(xe * std::cos(phi) + ze * std::sin(phi)) / Rad;
 }
 
-// Samples of the disc clear of the horizon line: how many lie above it but
-// are not white, and how many lie below it and are white.
+// Samples of the disc clear of the horizon line, taken outwards along rays
+// from the centre, the visible pole: how many lie in the sky that the pole
+// sees above the line but are not white, and how many are white although
+// below it or cut off from the pole by it.
 struct WindowFaults { long notWhiteAbove = 0, whiteBelow = 0, above = 0; };
 
 WindowFaults CheckWindow(const Canvas& sheet, long double latitude) {
     WindowFaults f;
-    for (int y = layout::CentreY - 968; y < layout::CentreY + 968; y += 5)
-        for (int x = layout::CentreX - 968; x < layout::CentreX + 968; x += 5) {
-            if (std::hypot(x - layout::CentreX, y - layout::CentreY) > 966) continue;
+    for (int a = 0; a < 720; ++a) {
+        bool seenAbove = true, seenNotBelow = true;  // all the way from the pole
+        for (int r = 0; r <= 966; r += 3) {
+            const int x = static_cast<int>(std::lround(layout::CentreX + r * std::sin(a * 0.5L * Rad)));
+            const int y = static_cast<int>(std::lround(layout::CentreY + r * std::cos(a * 0.5L * Rad)));
             const long double h = AltitudeAt(x, y, latitude);
             const bool white = Pixel(sheet, x, y) == PaletteColor(White);
-            if (h > -0.5L + 0.05L) {
+            seenAbove = seenAbove && h > -0.5L + 0.05L;
+            // The trace's wide rows reach a few pixels beyond the line.
+            seenNotBelow = seenNotBelow && h >= -0.5L - 0.5L;
+            if (seenAbove) {
                 ++f.above;
                 f.notWhiteAbove += !white;
             }
-            // The trace's wide rows reach a few pixels beyond the line.
-            if (h < -0.5L - 0.5L) f.whiteBelow += white;
+            if (!seenNotBelow) f.whiteBelow += white;
         }
+    }
     return f;
 }
 
@@ -72,12 +79,44 @@ protected:
 
 TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitude) {
     Answer(Defaults());
-    for (const long double latitude : {50.24L, 1.0L, 0.1L, -0.5L, -33.87L, 66.0L, 89.9L, -89.9L}) {
+    for (const long double latitude : {50.24L, 1.0L, 0.1L, 0.3L, -0.2L, -0.5L, -33.87L, 66.0L, 89.9L, -89.9L}) {
         SetLatitude(latitude);
         Window();
         const WindowFaults f = CheckWindow(Surfaces.grGrafikBMP, latitude);
         EXPECT_EQ(f.notWhiteAbove, 0) << latitude << " of " << f.above;
         EXPECT_EQ(f.whiteBelow, 0) << latitude;
+    }
+}
+
+// At latitude 0 the lower pole is the disc's rim, and the sky beside it a
+// hair above the horizon line: seen from the centre it lies behind the
+// horizon, so the grey reaches the rim beyond the outline.
+TEST_F(HorizonWindowTest, AtLatitudeZeroTheWindowEndsAtItsOutline) {
+    for (const auto& [latitude, file] : {std::pair{"0", "Deckblatt 0nB.bmp"}, std::pair{"0.3", "Deckblatt 0nB.bmp"},
+                                         std::pair{"-0.2", "Deckblatt 0sB.bmp"}}) {
+        SetUp();
+        std::vector<std::string> answers = With({{2, latitude}, {12, "n"}});
+        answers.erase(answers.begin() + 12);  // no spacing without coordinate lines
+        RunSet(answers);
+        const Canvas& cover = saved.at(file);
+        long passed = 0, white = 0;
+        // From the rim inwards, above the row of the pole, up to the outline.
+        for (int y = layout::CentreY - 900; y <= layout::CentreY - 40; y += 4)
+            for (const int side : {-1, 1}) {
+                const int rim = static_cast<int>(std::sqrt(
+                    double{layout::DiscRadius} * layout::DiscRadius - double{y - layout::CentreY} * (y - layout::CentreY)));
+                for (int dx = rim - 3; dx > 0; --dx) {
+                    const std::uint32_t p = Pixel(cover, layout::CentreX + side * dx, y);
+                    if (p == PaletteColor(Black)) break;
+                    ++passed;
+                    white += p == PaletteColor(White);
+                }
+            }
+        EXPECT_GT(passed, 200) << latitude;
+        EXPECT_EQ(white, 0) << latitude << ": white beyond the outline";
+        // Below the row of the pole the window reaches the rim.
+        EXPECT_EQ(Pixel(cover, layout::CentreX + 960, layout::CentreY + 60), PaletteColor(White)) << latitude;
+        TearDown();
     }
 }
 
@@ -346,24 +385,80 @@ TEST_F(CoverSheetTest, TheLocationLabelNamesTheRoundedLatitudeAndLongitude) {
 
 using SetChartTest = SheetRunTest;
 
+// The default answers keep their caption to the byte; other zones are named
+// for what they are.
 TEST_F(SetChartTest, TheCaptionRepeatsTheAnswersAndGivesTheLocalMeanTimeUnreduced) {
-    struct Case { bool zoneTime; std::string time; long double hours; std::string caption; };
+    struct Case {
+        bool zoneTime; long double longitude, meridian; std::int32_t month;
+        std::string time; long double hours; std::string caption;
+    };
     const Case cases[] = {
-        {true, "12.00", 12.0L, "21. M\x84rz, 12.00 Uhr MEZ = 11.29 Uhr MOZ"},
-        {true, "0.10", 0.10L, "21. M\x84rz, 0.10 Uhr MEZ = -0.21 Uhr MOZ"},
-        {true, "12.75", 12.75L, "21. M\x84rz, 12.75 Uhr MEZ = 12.44 Uhr MOZ"},
-        {false, "12.00", 12.0L, "21. M\x84rz,  12.00 Uhr MOZ"},
+        {true, 7.36L, 15, 3, "12.00", 12.0L, "21. M\x84rz, 12.00 Uhr MEZ = 11.29 Uhr MOZ"},
+        {true, 7.36L, 15, 3, "0.10", 0.10L, "21. M\x84rz, 0.10 Uhr MEZ = -0.21 Uhr MOZ"},
+        {true, 7.36L, 15, 3, "12,30", 12.30L, "21. M\x84rz, 12,30 Uhr MEZ = 11.59 Uhr MOZ"},
+        {true, 151.21L, 150, 6, "22.30", 22.30L, "21. Juni, 22.30 Uhr UT+10 = 22.35 Uhr MOZ"},
+        {true, -73.99L, -75, 3, "20.00", 20.0L, "21. M\x84rz, 20.00 Uhr UT-5 = 20.04 Uhr MOZ"},
+        {false, 0, 0, 3, "12.00", 12.0L, "21. M\x84rz,  12.00 Uhr MOZ"},
     };
     InitSkyConstants();
     for (const Case& c : cases) {
         Chart.useZoneTime = c.zoneTime;
-        Chart.longitude = c.zoneTime ? 7.36L : 0;
-        Chart.zoneMeridian = c.zoneTime ? 15 : 0;
-        Chart.setMonth = 3;
+        Chart.longitude = c.longitude;
+        Chart.zoneMeridian = c.meridian;
+        Chart.setMonth = c.month;
         Chart.setTime = c.hours;
         Answers.day = "21";
         Answers.time = c.time;
         EXPECT_EQ(SetChartCaption(), c.caption) << c.time;
+    }
+}
+
+// The longest caption and every legend entry, in both hemispheres: drawn
+// alone on a blank sheet, the caption leaves the disc and its rings free;
+// the legend is what a chart with the sky lines has beyond the disc's edge
+// and a chart without them has not.
+TEST_F(SetChartTest, TheCaptionAndTheLegendStayClearOfTheRings) {
+    const auto countPixels = [](const Canvas& sheet, const std::function<bool(std::uint32_t, long double)>& counted) {
+        long n = 0;
+        for (int y = 0; y < 2280; ++y)
+            for (int x = 0; x < 2680; ++x)
+                n += counted(Pixel(sheet, x, y), std::hypot(x - static_cast<long double>(layout::CentreX), y - static_cast<long double>(layout::CentreY)));
+        return n;
+    };
+    constexpr long double OuterRing = layout::OuterRadius + 2;  // the outer circle with half its pen
+    for (const char* latitude : {"50.24", "-33.9"}) {
+        std::map<bool, Canvas> charts;
+        for (const bool lines : {true, false}) {
+            SetUp();
+            const char* yes = lines ? "j" : "n";
+            RunSet({"", latitude, "", "", yes, yes, yes, "", "", "-179.99", "-157.5", "", "", "j",
+                    "30", "9", "23.59"});
+            charts[lines] = saved.at("kombinierteSternkarte.bmp");
+            if (lines) {
+                EXPECT_EQ(SetChartCaption(), "30. September, 23.59 Uhr UT-10:30 = 22.29 Uhr MOZ");
+                ClearSheet();
+                SetSheetPenWidth(2);
+                DrawSetChartCaption();
+                const Canvas& caption = Surfaces.grGrafikBMP;
+                EXPECT_GT(countPixels(caption, [](std::uint32_t p, long double) { return p != PaletteColor(White); }), 1000)
+                    << latitude;
+                EXPECT_EQ(countPixels(caption, [&](std::uint32_t p, long double r) {
+                              return p != PaletteColor(White) && r <= OuterRing + 10;
+                          }), 0)
+                    << latitude << ": the caption crosses the rings";
+            }
+            TearDown();
+        }
+        long legendOutside = 0, legendInBand = 0;
+        for (int y = 0; y < 2280; ++y)
+            for (int x = 0; x < 2680; ++x) {
+                if (Pixel(charts[true], x, y) == Pixel(charts[false], x, y)) continue;
+                const long double r = std::hypot(x - static_cast<long double>(layout::CentreX), y - static_cast<long double>(layout::CentreY));
+                legendOutside += r > OuterRing;
+                legendInBand += r > layout::DiscRadius + 2 && r <= OuterRing + 10;
+            }
+        EXPECT_GT(legendOutside, 1000) << latitude;
+        EXPECT_EQ(legendInBand, 0) << latitude << ": the legend crosses the rings";
     }
 }
 
@@ -380,11 +475,15 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
         Answer(c.answers);
         EXPECT_EQ(Chart.chartRotation, c.rotation);
         const Canvas base = Surfaces.grGrafikBMP;
-        // The legend samples move below the cover's legend.
-        EXPECT_EQ(Pixel(base, 100, 450), PaletteColor(LightRed));
-        EXPECT_EQ(Pixel(base, 100, 510), PaletteColor(Blue));
-        EXPECT_EQ(Pixel(base, 100, 570), PaletteColor(Black));
-        EXPECT_EQ(Pixel(base, 100, 50), PaletteColor(White));
+        // The legend samples go to the top right corner: the cover's legend
+        // takes the top left one.
+        for (const auto& [y, colour] : {std::pair{50, LightRed}, std::pair{110, Blue}, std::pair{170, Black}}) {
+            int right = 0, left = 0;  // beyond the outer circle on that row
+            for (int x = 0; x < 2680; ++x)
+                if (x < 700 || x > 1980) (x < layout::CentreX ? left : right) += Pixel(base, x, y) == PaletteColor(colour);
+            EXPECT_GT(right, 100) << y;
+            EXPECT_EQ(left, 0) << y;
+        }
         NextSheet();
         NextSheet();
         EXPECT_EQ(SavedNames(), (std::set<std::string>{"kombinierteSternkarte.bmp"}));
@@ -400,7 +499,8 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
         // The horizon drawn in light grey over the stars.
         const SheetPoint west = HorizonPoint(60, -0.5L).point;
         EXPECT_TRUE(ColourNear(chart, west, PaletteColor(LightGray)));
-        EXPECT_TRUE(ColourNear(chart, {300, 2279 - 40 - 12}, PaletteColor(Black), 12));  // caption
+        EXPECT_TRUE(ColourNear(chart, {2600, 2279 - 40 - 12}, PaletteColor(Black), 12));  // caption
+        EXPECT_FALSE(ColourNear(chart, {800, 2279 - 40 - 12}, PaletteColor(Black), 12));
         // The longitude after the latitude that the base sheet already shows.
         EXPECT_EQ(ColourNear(chart, {420, 2185}, PaletteColor(Black), 15), c.location);
         TearDown();

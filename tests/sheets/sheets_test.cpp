@@ -178,12 +178,22 @@ TEST_F(SheetSetTest, TheBaseSheetEndsWithThePromptOnThePreviewAndWaitsForAKey) {
     EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
     const Canvas& preview = Surfaces.GrafikBMP;
     const int bottom = MaxY() - 5;
+    // The window is wider than the sheet: the prompt stands beside its
+    // picture, whose foot reaches the window's.
+    ASSERT_GE(PreviewY(2279), bottom);
     long red = 0;
     for (int y = bottom - 20; y <= bottom + 5; ++y)
-        for (int x = 0; x < 300; ++x) red += Pixel(preview, x, y) == PaletteColor(LightRed);
+        for (int x = PreviewX(2679) + 1; x <= MaxX(); ++x) red += Pixel(preview, x, y) == PaletteColor(LightRed);
     EXPECT_GT(red, 50);
     // Drawn after the file was written: the saved sheet has no prompt.
     EXPECT_EQ(saved.at("Grundblatt50nB.bmp").pixels, Surfaces.grGrafikBMP.pixels);
+    // Until the next step the caption names the file and its folder.
+    const std::string note = "Grundblatt50nB.bmp gespeichert in " + std::filesystem::current_path().string();
+    EXPECT_EQ(Draw.StatusText, note);
+    window_.tick();
+    EXPECT_EQ(window_.caption(), "sternkarte: " + note);
+    NextSheet();
+    EXPECT_EQ(Draw.StatusText, "Zeiger50nB.bmp gespeichert in " + std::filesystem::current_path().string());
 }
 
 TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc) {

@@ -87,19 +87,19 @@ void CutRow(std::int32_t cx, std::int32_t row, std::int32_t rim) {
 
 namespace {
 
-// Along the ray from the pole (the centre) to a pixel the hour angle stays
-// and the declination runs from the pole's to the pixel's. The altitude's
-// sine, sin(latitude) sin(dec) + cos(latitude) cos(hourAngle) cos(dec), has
-// at most one lowest point on that way, only where cos(hourAngle) < 0; it
-// lies at tan(dec) = tan(latitude) / cos(hourAngle) with the value
-// -sqrt(sin^2(latitude) + cos^2(latitude) cos^2(hourAngle)).
-bool HorizonBetweenPoleAnd(double dec, double cosHourAngle) {
+// Along the ray from the pole (the centre) to a pixel the hour angle H
+// stays and the declination runs from the pole's to the pixel's. The
+// altitude's sine, f(d) = sin(latitude) sin(d) + cos(latitude) cos(H) cos(d),
+// has at most one lowest point on that way, only where cos(H) < 0, with the
+// value -sqrt(sin^2(latitude) + cos^2(latitude) cos^2(H)). The pixel lies
+// beyond it when f grows from the pixel outwards, that is when f' has the
+// sign of the way out (declination falling in the northern layout).
+bool HorizonBetweenPoleAnd(double sinDec, double cosDec, double cosHourAngle) {
     if (cosHourAngle >= 0) return false;
     const double sinLatitude = static_cast<double>(Sky.SinLatitude);
     const double cosLatitude = static_cast<double>(Sky.CosLatitude);
-    const double lowestDec =
-        std::atan(sinLatitude / (cosLatitude * cosHourAngle)) / static_cast<double>(Sky.DegToRad);
-    const bool beyond = Northern() ? dec < lowestDec : dec > lowestDec;
+    const double slope = sinLatitude * cosDec - cosLatitude * cosHourAngle * sinDec;  // f'(d)
+    const bool beyond = Northern() ? slope < 0 : slope > 0;
     const double lowest = -std::hypot(sinLatitude, cosLatitude * cosHourAngle);
     return beyond && lowest < std::sin(static_cast<double>(HorizonAltitude * Sky.DegToRad));
 }
@@ -124,10 +124,11 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
     // The cut asks this for a quarter of a million pixels; double precision
     // tells a pixel's side of the line as well and is several times faster.
     const double d = static_cast<double>(dec * Sky.DegToRad);
-    const long double sinAltitude =
-        Sky.SinLatitude * std::sin(d) + Sky.CosLatitude * std::cos(d) * cosHourAngle;
+    const double sinDec = std::sin(d);
+    const double cosDec = std::cos(d);
+    const long double sinAltitude = Sky.SinLatitude * sinDec + Sky.CosLatitude * cosDec * cosHourAngle;
     return sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad) &&
-           !HorizonBetweenPoleAnd(static_cast<double>(dec), static_cast<double>(cosHourAngle));
+           !HorizonBetweenPoleAnd(sinDec, cosDec, static_cast<double>(cosHourAngle));
 }
 
 void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint) {

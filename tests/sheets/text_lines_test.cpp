@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/text_lines.h"
+#include "base/text_lines.h"
 
 namespace {
 

@@ -74,6 +74,9 @@ wait_until 120 "${sheets[1]}" test -f "$work/${sheets[1]}"
 xdotool key x
 wait_until 120 "${sheets[2]}" test -f "$work/${sheets[2]}"
 program_running || fail "the program ended early: $(cat "$E2E_TMP/program.log")"
+# Until the next step the caption names the file just saved and its folder.
+saved_caption="sternkarte: ${sheets[2]} gespeichert in $(cd "$work" && pwd -P)"
+wait_until 10 "the caption naming ${sheets[2]}" eval '[[ "$(window_name "$MAIN_WINDOW")" == "$saved_caption" ]]'
 
 # After the cover sheet Esc starts the questions again, the window stays, and
 # Enter keeps every last answer; the base sheet follows at once.

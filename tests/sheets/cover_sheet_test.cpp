@@ -103,8 +103,8 @@ TEST_F(HorizonWindowTest, AtLatitudeZeroTheWindowEndsAtItsOutline) {
         // From the rim inwards, above the row of the pole, up to the outline.
         for (int y = layout::CentreY - 900; y <= layout::CentreY - 40; y += 4)
             for (const int side : {-1, 1}) {
-                const int rim = static_cast<int>(std::sqrt(
-                    double{layout::DiscRadius} * layout::DiscRadius - double{y - layout::CentreY} * (y - layout::CentreY)));
+                const double dy = y - layout::CentreY;
+                const int rim = static_cast<int>(std::sqrt(double{layout::DiscRadius} * layout::DiscRadius - dy * dy));
                 for (int dx = rim - 3; dx > 0; --dx) {
                     const std::uint32_t p = Pixel(cover, layout::CentreX + side * dx, y);
                     if (p == PaletteColor(Black)) break;

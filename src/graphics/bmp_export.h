@@ -1,27 +1,20 @@
-// Saving the sheet as a BMP file, and the latitude part of the sheet names.
+// Sheets as BMP files: the encoder, which writes to any sink, and the file.
 #pragma once
 
 #include <string>
 
+#include "base/byte_sink.h"
 #include "graphics/canvas.h"
 
-struct ExportState {
-    // Told the name of every sheet file written (the batch tool lists them).
-    void (*onSaved)(const std::string& fileName) = nullptr;
-    // The file the last SaveSheetBitmap wrote.
-    std::string lastSaved;
-};
+// Whether the pixel buffer holds exactly width x height pixels; the encoder
+// reads no other.
+bool CanvasIsWhole(const Canvas& canvas);
 
-extern ExportState Export;
+// Writes the canvas to sink as an uncompressed 24-bit BMP at 300 dpi, rows
+// bottom-up, some hundred kilobytes a call. False when the sink refused
+// (it knows why) or the canvas is not whole (nothing is written then).
+bool EncodeBmp(const Canvas& canvas, const ByteSink& sink);
 
-// Writes the canvas as an uncompressed 24-bit BMP at 300 dpi. The file is
-// written beside the target under a temporary name and renamed over it only
-// when complete; a failure throws StepError and leaves any earlier file intact.
+// Writes the canvas as a BMP file, whole or not at all (WriteFileAtomically);
+// a failure throws StepError and leaves any earlier file intact.
 void WriteBmpFile(const Canvas& canvas, const std::string& fileName);
-
-// Saves the sheet image (grGrafikBMP).
-void SaveSheetBitmap(const std::string& fileName);
-
-// The folder the sheets are written to, the working folder, in
-// Windows-1252; "." when it cannot be named.
-std::string SheetFolder();

@@ -5,7 +5,7 @@
 #include "chart/chart_settings.h"
 #include "base/number_text.h"
 #include "fonts/stroke_text.h"
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
@@ -153,6 +153,6 @@ void DrawBaseSheet() {
     DrawSkyLines(b);
     DrawStars();
     DrawBaseLegend(b);
-    if (!Chart.drawSetChart) SaveSheetBitmap("Grundblatt" + LatitudeSuffix() + ".bmp");
+    if (!Chart.drawSetChart) SaveSheet(SheetFile::BaseSheet);
     ShowClosingPrompt(NextSheetPrompt);
 }

@@ -6,7 +6,7 @@
 #include "chart/chart_settings.h"
 #include "base/number_text.h"
 #include "fonts/stroke_text.h"
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
@@ -163,8 +163,7 @@ void DrawCoverSheet() {
     DrawStarLegend(c);
     DrawLocationLabel(c);
     if (Chart.drawSetChart) DrawSetChartCaption();
-    SaveSheetBitmap(Chart.drawSetChart ? "kombinierteSternkarte.bmp"
-                                       : "Deckblatt" + LatitudeSuffix() + ".bmp");
+    SaveSheet(Chart.drawSetChart ? SheetFile::SetChart : SheetFile::Cover);
     ShowClosingPrompt(" neue Eingabe mit \"Esc\", \"StrC\": Abbruch des Programms - gespeichert in " +
                       SheetFolder());
 }

@@ -6,7 +6,7 @@
 #include "chart/chart_settings.h"
 #include "base/number_text.h"
 #include "fonts/stroke_text.h"
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
@@ -106,7 +106,7 @@ void DrawPointerSheet() {
         SetSheetPenWidth(2);
         DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
                        LatitudeText(), Northern() ? LightMagenta : Black);
-        SaveSheetBitmap("Zeiger" + LatitudeSuffix() + ".bmp");
+        SaveSheet(SheetFile::Pointer);
     }
     ShowClosingPrompt(NextSheetPrompt);
 }

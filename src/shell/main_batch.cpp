@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "platform/headless/headless_window_system.h"
 #include "base/text_encoding.h"
 #include "shell/keyboard.h"

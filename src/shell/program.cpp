@@ -3,12 +3,13 @@
 #include <cstdlib>
 
 #include "base/data_files.h"
+#include "base/temporary_files.h"
 #include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
 #include "dialogue/input_dialog.h"
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
@@ -18,6 +19,7 @@
 #include "shell/keyboard.h"
 #include "shell/sheet_setup.h"
 #include "shell/shell_state.h"
+#include "shell/signals.h"
 #include "sheets/sheets.h"
 
 std::string DeriveProgramTitle(const std::string& executablePath) {
@@ -46,6 +48,8 @@ void ResetProgramState() {
 
 void StartProgram(platform::WindowSystem& system, const std::string& executablePath) {
     platform::Install(&system);
+    InstallSignalCleanup();
+    RemoveStaleTemporaryFiles(".");  // the sheets are written to the working folder
     Shell = ShellState{};
     Shell.ProgramTitle = DeriveProgramTitle(executablePath);
     Keyboard = KeyboardState{};

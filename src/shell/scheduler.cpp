@@ -1,7 +1,7 @@
 // The step scheduler: one step per timer tick turns the straight-line
 // question sequence and sheet procedures into event-driven work.
 #include "chart/chart_settings.h"
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"

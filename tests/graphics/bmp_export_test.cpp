@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <random>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "chart/chart_settings.h"
+#include "base/byte_sink.h"
 #include "graphics/bmp_export.h"
 #include "graphics/surfaces.h"
-#include "shell/errors.h"
+#include "base/errors.h"
 #include "kernel_fixture.h"
 #include "support/working_folder.h"
 
@@ -85,22 +80,16 @@ std::string FirstDifference(const std::string& actual, const std::string& expect
     }
 }
 
-std::vector<std::uint8_t> FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<std::uint8_t> Encoded(const Canvas& canvas) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(EncodeBmp(canvas, MemorySink(bytes)));
+    return bytes;
 }
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int size) {
     std::uint32_t v = 0;
     for (int i = size - 1; i >= 0; --i) v = v << 8 | b.at(at + i);
     return v;
-}
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(BmpExport, AnIndependentReaderSeesThePictureAsDrawn) {
@@ -111,9 +100,7 @@ TEST(BmpExport, AnIndependentReaderSeesThePictureAsDrawn) {
 }
 
 TEST(BmpExport, HeadersDescribeAnUncompressed24BitPictureAt300Dpi) {
-    testsupport::WorkingFolder folder(false);
-    WriteBmpFile(LetterF(), "F.bmp");
-    const std::vector<std::uint8_t> b = FileBytes("F.bmp");
+    const std::vector<std::uint8_t> b = Encoded(LetterF());
     const std::uint32_t rowBytes = 24;  // 7 x 3 = 21, padded to 4
     ASSERT_EQ(b.size(), 54u + 5 * rowBytes);
     struct Field { const char* name; std::size_t at; int size; std::uint32_t value; };
@@ -129,98 +116,67 @@ TEST(BmpExport, HeadersDescribeAnUncompressed24BitPictureAt300Dpi) {
         {"padding of the first row", 54 + 21, 3, 0},
     };
     for (const Field& f : fields) EXPECT_EQ(Le(b, f.at, f.size), f.value) << f.name;
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"F.bmp"})
-        << "no temporary file is left behind";
 }
 
-// Failures of every kind leave no temporary file and leave what was there.
-TEST(BmpExport, AFailedSaveThrowsNamingTheFileAndTheReasonAndLeavesNoTrace) {
-    testsupport::WorkingFolder folder(false);
-    fs::create_directory("Deckblatt50nB.bmp");
-    { std::ofstream("Notiz") << "a file, not a folder"; }
-    const struct { std::string name; const char* reason; } cases[] = {
-        {"fehlt/Grundblatt50nB.bmp", "der Ordner ist nicht vorhanden"},
-        {"Deckblatt50nB.bmp", "ein Ordner tr\xE4gt diesen Namen"},
-        {"Notiz/Zeiger50nB.bmp", "ein Teil des Pfades ist kein Ordner"},
-        {std::string(300, 'Z') + ".bmp", "der Name ist zu lang"},
-    };
-    for (const auto& c : cases) {
-        try {
-            WriteBmpFile(LetterF(), c.name);
-            ADD_FAILURE() << c.name << " was written";
-        } catch (const StepError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Die Datei " + c.name + " kann nicht geschrieben werden: " + c.reason);
+// The pixels of every width the row encoder can meet (the four-pixel
+// shuffles and the tail of one to five plain pixels, every padding), byte
+// for byte as the plainest encoding has them.
+TEST(BmpExport, EveryRowWidthEncodesToTheBytesOfThePlainLayout) {
+    std::mt19937 random(11);
+    for (int width = 1; width <= 14; ++width) {
+        Canvas c;
+        CanvasResize(c, width, 3);
+        for (std::uint32_t& p : c.pixels) p = random() & 0xFFFFFF;
+        std::vector<std::uint8_t> expected;
+        for (int y = c.height - 1; y >= 0; --y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = CanvasGetPixel(c, x, y);
+                expected.insert(expected.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
+            }
+            while (expected.size() % 4 != 0) expected.push_back(0);
         }
+        const std::vector<std::uint8_t> bytes = Encoded(c);
+        ASSERT_EQ(bytes.size(), 54 + expected.size()) << "width " << width;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + 54)) << "width " << width;
     }
-    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"Deckblatt50nB.bmp", "Notiz"}));
-    EXPECT_TRUE(fs::is_directory("Deckblatt50nB.bmp"));
+}
+
+// A sink that takes a given number of calls, then refuses.
+struct RefusingSink {
+    int callsTaken = 0;
+    int callsAfterRefusal = 0;
+    int refuseAt;
+    static bool Write(void* context, const std::uint8_t*, std::size_t) {
+        auto& self = *static_cast<RefusingSink*>(context);
+        if (self.callsTaken == self.refuseAt) {
+            ++self.callsAfterRefusal;
+            return false;
+        }
+        ++self.callsTaken;
+        return true;
+    }
+};
+
+TEST(BmpExport, TheEncoderStopsAtTheFirstRefusalOfTheSink) {
+    Canvas sheet;
+    CanvasResize(sheet, 2680, 2280);  // many calls: the headers, then rows in pieces
+    for (const int refuseAt : {0, 1, 5}) {
+        RefusingSink sink{.refuseAt = refuseAt};
+        EXPECT_FALSE(EncodeBmp(sheet, ByteSink{RefusingSink::Write, &sink}));
+        EXPECT_EQ(sink.callsTaken, refuseAt);
+        EXPECT_EQ(sink.callsAfterRefusal, 1);
+    }
 }
 
 TEST(BmpExport, APictureWhoseBufferIsShortIsRefusedUnread) {
     testsupport::WorkingFolder folder(false);
     Canvas broken = LetterF();
     broken.pixels.resize(3);
+    RefusingSink sink{.refuseAt = 0};
+    EXPECT_FALSE(EncodeBmp(broken, ByteSink{RefusingSink::Write, &sink}));
+    EXPECT_EQ(sink.callsAfterRefusal, 0) << "nothing is written";
     EXPECT_THROW(WriteBmpFile(broken, "F.bmp"), StepError);
-    EXPECT_TRUE(FolderEntries(folder.path()).empty());
-}
-
-// A write cut short (here by a file-size limit, as a full disk would) keeps
-// the earlier file of the name whole. Run in a child so the limit stays there.
-TEST(BmpExport, AnEarlierFileSurvivesASaveCutShort) {
-    testsupport::WorkingFolder folder(false);
-    { std::ofstream("Zeiger50nB.bmp") << "earlier sheet"; }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            WriteBmpFile(LetterF(), "Zeiger50nB.bmp");
-        } catch (const StepError& e) {
-            const std::string reason = ": die Datei w\xE4re zu gro\xDF";
-            const std::string message = e.what();
-            _exit(message.size() > reason.size() &&
-                          message.compare(message.size() - reason.size(), reason.size(), reason) == 0
-                      ? 0
-                      : 2);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 1) << "the short write was not reported";
-    EXPECT_NE(WEXITSTATUS(status), 2) << "the short write was reported without its reason";
-    std::ifstream in("Zeiger50nB.bmp");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier sheet");
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"Zeiger50nB.bmp"});
-}
-
-TEST(BmpExport, ASaveReplacesAnEarlierFileOfTheName) {
-    testsupport::WorkingFolder folder(false);
-    { std::ofstream("F.bmp") << "earlier sheet, longer than nothing at all"; }
-    WriteBmpFile(LetterF(), "F.bmp");
-    EXPECT_EQ(fs::file_size("F.bmp"), 54u + 5 * 24);
-}
-
-std::vector<std::string> savedNames;
-void RememberSaved(const std::string& name) { savedNames.push_back(name); }
-
-TEST(BmpExport, SaveSheetBitmapWritesTheSheetImageAndTellsTheName) {
-    testsupport::WorkingFolder folder(false);
-    const SurfaceState saved = Surfaces;
-    Surfaces.grGrafikBMP = LetterF();
-    Surfaces.GrafikBMP = Canvas{};
-    savedNames.clear();
-    Export.onSaved = RememberSaved;
-    SaveSheetBitmap("Grundblatt50nB.bmp");
-    EXPECT_THROW(SaveSheetBitmap("fehlt/Zeiger50nB.bmp"), StepError);
-    Export.onSaved = nullptr;
-    EXPECT_EQ(savedNames, std::vector<std::string>{"Grundblatt50nB.bmp"});
-    EXPECT_EQ(FileBytes("Grundblatt50nB.bmp").size(), 54u + 5 * 24);
-    Surfaces = saved;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 // A whole sheet drawn with the sheet operations, which the writer sends in
@@ -231,24 +187,10 @@ TEST_F(KernelTest, ASavedSheetIsTheFullSheetAt300Dpi) {
     SetSheetPenWidth(3);
     SheetDisc(1340, 1140, 971, Blue, 100);
     for (int i = 0; i < 40; ++i) SheetLine(0, i * 57, 2679, 2279 - i * 31, i % 15);
-    SaveSheetBitmap("Grundblatt50nB.bmp");
+    WriteBmpFile(Surfaces.grGrafikBMP, "Grundblatt50nB.bmp");
     EXPECT_EQ(FirstDifference(ReadWithPil(folder.path() / "Grundblatt50nB.bmp", 7),
                               ExpectedPilText(Surfaces.grGrafikBMP, 7)),
               "");
-}
-
-TEST(LatitudeSuffix, RoundsHalvesToEvenInAFieldOfTwo) {
-    const struct { long double latitude; const char* suffix; } cases[] = {
-        {50.24L, "50nB"}, {-33.9L, "34sB"}, {7.5L, " 8nB"}, {0.1L, " 0nB"}, {50.5L, "50nB"},
-        {51.5L, "52nB"},  {5, " 5nB"},      {90, "90nB"},   {-0.4L, " 0sB"}, {-90, "90sB"},
-    };
-    const long double saved = Chart.latitude;
-    for (const auto& c : cases) {
-        Chart.latitude = c.latitude;
-        Chart.hemisphere = HemisphereOf(c.latitude);
-        EXPECT_EQ(LatitudeSuffix(), c.suffix) << static_cast<double>(c.latitude);
-    }
-    Chart.latitude = saved;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "chart/chart_settings.h"
 #include "dialogue/input_dialog.h"
 #include "fonts/stroke_font.h"
-#include "graphics/bmp_export.h"
+#include "sheets/sheet_files.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"

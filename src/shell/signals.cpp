@@ -1,0 +1,40 @@
+#include "shell/signals.h"
+
+#include <csignal>
+
+#include "base/temporary_files.h"
+
+namespace {
+
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+
+// Only async-signal-safe calls. The signal is blocked while this runs, so
+// the raise stays pending until the unblock, which ends the program with the
+// standard action and status.
+void RemoveTemporariesAndEnd(int signal) {
+    RemoveTemporaryFiles();
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalCleanup() {
+    struct sigaction cleanup {};
+    cleanup.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&cleanup.sa_mask);
+    for (const int signal : EndingSignals) sigaddset(&cleanup.sa_mask, signal);
+    for (const int signal : EndingSignals) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler != SIG_IGN) sigaction(signal, &cleanup, nullptr);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+}

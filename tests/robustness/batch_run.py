@@ -73,9 +73,9 @@ class Run:
         return found
 
 
-def run_batch(batch, folder, answers, timeout=600, preexec=None):
+def run_batch(batch, folder, answers, timeout=600, preexec=None, extra_env=None):
     stdin = "".join(a + "\n" for a in answers)
-    env = dict(os.environ)
+    env = dict(os.environ, **(extra_env or {}))
     for key, value in SANITIZER_ENV.items():
         env.setdefault(key, value)
     try:

@@ -4,7 +4,7 @@
 Usage: fs_faults.py BATCH DATA_DIR CASE
 
 Cases: readonly_folder, base_sheet_is_a_folder, pointer_sheet_is_a_folder,
-disk_full, file_size_limit. In each the failed save is reported (status 3,
+disk_full, file_size_limit, temporary_names_taken. In each the failed save is reported (status 3,
 the German message naming the sheet), no sheet is left damaged or half
 written, and an earlier sheet of the same name stays as it was. Exits 77
 (skipped) when the fault cannot be made here, saying why."""
@@ -176,12 +176,41 @@ def file_size_limit(batch, data_dir, checks):
         shutil.rmtree(folder)
 
 
+def temporary_names_taken(batch, data_dir, checks):
+    """Every temporary name of the run's process is taken (by files a dead
+    run of the same process id would have left, written just before the
+    program starts): the message names the temporary files, and they stay,
+    being the files of a live process as far as the run can tell."""
+    folder = make_folder(data_dir)
+    try:
+        taken = lambda pid: [folder / f"Grundblatt50nB.bmp.sternkarte-tmp-{pid}-{n}" for n in range(100)]
+
+        def take_names():
+            for path in taken(os.getpid()):
+                path.write_bytes(b"taken")
+
+        (folder / "Grundblatt50nB.bmp").write_bytes(b"earlier sheet")
+        run = run_batch(batch, folder, DEFAULTS, preexec=take_names)
+        pid = next((int(p.name.split("-")[-2]) for p in folder.iterdir() if ".sternkarte-tmp-" in p.name), 0)
+        first, last = (path.name for path in taken(pid)[::99])
+        checks.expect(run.status == 3, f"status {run.status}, expected 3")
+        checks.expect(f"Die temporären Dateien {first} bis {last} sind alle schon vorhanden" in run.stderr,
+                      f"the message does not name the temporary files: {run.stderr.strip()[-300:]!r}")
+        checks.expect("Grundblatt50nB.bmp kann nicht" not in run.stderr, "the message blames the sheet")
+        checks.expect(all(path.exists() for path in taken(pid)), "a file of a taken name was removed")
+        checks.expect((folder / "Grundblatt50nB.bmp").read_bytes() == b"earlier sheet", "the earlier sheet was changed")
+        checks.expect(len(list(folder.iterdir())) == len(DATA_FILES) + 101, f"files: {sorted(os.listdir(folder))}")
+    finally:
+        shutil.rmtree(folder)
+
+
 CASES = {
     "readonly_folder": readonly_folder,
     "base_sheet_is_a_folder": lambda b, d, c: sheet_is_a_folder(b, d, c, "Grundblatt50nB.bmp", []),
     "pointer_sheet_is_a_folder": lambda b, d, c: sheet_is_a_folder(b, d, c, "Zeiger50nB.bmp", ["Grundblatt50nB.bmp"]),
     "disk_full": disk_full,
     "file_size_limit": file_size_limit,
+    "temporary_names_taken": temporary_names_taken,
 }
 
 

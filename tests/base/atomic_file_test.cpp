@@ -79,14 +79,22 @@ TEST(AtomicFile, AFailedWriteNamesTheFileAndTheReasonAndLeavesNoTrace) {
     EXPECT_TRUE(fs::is_empty("Deckblatt50nB.bmp"));
 }
 
-// Root writes into any folder; the batch tests make a read-only one there.
+// A folder without write permission; root, who may write there, tries as
+// nobody in a child.
 TEST(AtomicFile, AFolderWithoutWritePermissionIsNamedAsSuch) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write without permission";
     testsupport::WorkingFolder folder(false);
     fs::create_directory("fest");
     fs::permissions("fest", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(MessageOf([] { WriteText("fest/Blatt.bmp", "sheet"); }),
-              "Die Datei fest/Blatt.bmp kann nicht geschrieben werden: keine Schreibberechtigung");
+    const std::string expected = "Die Datei fest/Blatt.bmp kann nicht geschrieben werden: keine Schreibberechtigung";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(MessageOf([] { WriteText("fest/Blatt.bmp", "sheet"); }) == expected ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     fs::permissions("fest", fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty("fest"));
 }

@@ -46,7 +46,6 @@ void FillHeader(StrokeFontHeader& header) {
 void LoadFont(const std::string& name, std::int32_t& cellWidth, std::int32_t& cellHeight) {
     FreeFont();
     const std::string path = RequireDataFile(name);
-    Fonts.FontLoaded = true;
     LoadChrFont(path);
     Fonts.FontCellWidth = StrokeCellWidth;
     Fonts.FontCellHeight = StrokeCellHeight;
@@ -64,5 +63,4 @@ void LoadChrFont(const std::string& name) {
 
 void FreeFont() {
     Fonts.font.reset();
-    Fonts.FontLoaded = false;
 }

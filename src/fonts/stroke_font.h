@@ -36,7 +36,6 @@ struct StrokeFont {
 };
 
 struct FontState {
-    bool FontLoaded = false;
     std::int32_t FontCellWidth = 0;
     std::int32_t FontCellHeight = 0;
     std::unique_ptr<StrokeFont> font;

@@ -45,30 +45,18 @@ void InitStrokeText() {
     // module is started.
     static const bool registered = std::atexit(FreeFont) == 0;
     (void)registered;
-    StrokeText.FontMoveTo = ScreenMoveTo;
-    StrokeText.FontLineTo = ScreenLineTo;
+    StrokeText.FontMoveTo = SheetMoveTo;
+    StrokeText.FontLineTo = SheetLineTo;
     StrokeText.FontScale = 1.0;
 }
 
 void SetUpStrokeTextForSheets() {
-    StrokeText.FontMoveTo = SheetMoveTo;
-    StrokeText.FontLineTo = SheetLineTo;
     SetFontScale(SheetFontScale);
     StrokeText.StrokeCharWidth = Round(StrokeText.StrokeCharWidth * static_cast<long double>(SheetFontScale));
     StrokeText.StrokeLineHeight = Round(StrokeText.StrokeLineHeight * static_cast<long double>(SheetFontScale));
 }
 
 void SetFontScale(double scale) { StrokeText.FontScale = scale; }
-
-void ScreenMoveTo(std::int32_t x, std::int32_t y) {
-    StrokeText.screenPenX = x;
-    StrokeText.screenPenY = y;
-}
-
-void ScreenLineTo(std::int32_t x, std::int32_t y, std::int32_t color) {
-    DrawLine(StrokeText.screenPenX, StrokeText.screenPenY, x, y, color);
-    ScreenMoveTo(x, y);
-}
 
 void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
     if (!Fonts.font) return;
@@ -100,32 +88,29 @@ void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std
 
 void DrawStrokeTextAngle(std::int32_t x, std::int32_t y, std::int32_t angle,
                          const std::string& text, std::int32_t color) {
-    if (!Fonts.FontLoaded) return;
+    if (!Fonts.font) return;
     BuildStrokeTransform(Fonts.FontCellWidth, Fonts.FontCellHeight, angle);
     DrawStrokeString(x, y, text, color);
 }
 
 void DrawFontChar(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
-                  std::uint8_t code, std::int32_t& advance) {
-    advance = 0;
-    if (!Fonts.FontLoaded) return;
+                  std::uint8_t code) {
+    if (!Fonts.font) return;
     BuildStrokeTransform(Fonts.FontCellWidth, Fonts.FontCellHeight, angle);
     std::int32_t maxX = 0;
     DrawStrokeChar(x, y, color, code, maxX);
-    advance = Fonts.FontCellWidth;
 }
 
 void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
                             std::int32_t step, const std::string& text, std::int32_t color,
                             bool reversed) {
-    if (!Fonts.FontLoaded) return;
+    if (!Fonts.font) return;
     const std::int32_t n = static_cast<std::int32_t>(text.size());
     std::int32_t a = start - Round(n * 0.5L * step);
     for (std::int32_t i = 0; i < n; ++i, a += step) {
         const std::int32_t x = cx + Round(std::sin(Radians(a)) * r);
         const std::int32_t y = cy + Round(std::cos(Radians(a)) * r);
         const char character = reversed ? text[n - 1 - i] : text[i];
-        std::int32_t advance = 0;
-        DrawFontChar(x, y, reversed ? a + 180 : a, color, static_cast<std::uint8_t>(character), advance);
+        DrawFontChar(x, y, reversed ? a + 180 : a, color, static_cast<std::uint8_t>(character));
     }
 }

@@ -7,19 +7,18 @@
 
 struct StrokeTextState {
     double FontScale = 1.0;
-    void (*FontMoveTo)(std::int32_t x, std::int32_t y) = nullptr;          // ScreenMoveTo
-    void (*FontLineTo)(std::int32_t x, std::int32_t y, std::int32_t color) = nullptr;  // ScreenLineTo
-    std::int32_t screenPenX = 0;
-    std::int32_t screenPenY = 0;
+    void (*FontMoveTo)(std::int32_t x, std::int32_t y) = nullptr;          // SheetMoveTo
+    void (*FontLineTo)(std::int32_t x, std::int32_t y, std::int32_t color) = nullptr;  // SheetLineTo
     std::int32_t StrokeCharWidth = 0;
     std::int32_t StrokeLineHeight = 0;
 };
 
 extern StrokeTextState StrokeText;
 
-// Module start: screen hooks and scale 1.
+// Module start: the sheet hooks and scale 1. The font is loaded only with
+// the sheets, so the text never goes to the screen itself.
 void InitStrokeText();
-// The sheet set-up: sheet hooks, scale 4, metrics 32 and 40.
+// The sheet set-up: scale 4, metrics 32 and 40.
 void SetUpStrokeTextForSheets();
 
 void SetFontScale(double scale);
@@ -40,10 +39,8 @@ void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, st
                             std::int32_t step, const std::string& text, std::int32_t color,
                             bool reversed);
 void DrawFontChar(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
-                  std::uint8_t code, std::int32_t& advance);
+                  std::uint8_t code);
 void BuildStrokeTransform(std::int32_t cellWidth, std::int32_t cellHeight, std::int32_t angle);
 void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
                     std::int32_t& maxX);
 void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
-void ScreenMoveTo(std::int32_t x, std::int32_t y);
-void ScreenLineTo(std::int32_t x, std::int32_t y, std::int32_t color);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "graphics/surfaces.h"
 
 const std::uint8_t StandardColorTable[16][3] = {
     {0, 0, 0},    {0, 0, 40},   {0, 40, 0},   {0, 40, 40},
@@ -22,16 +21,10 @@ void SetPaletteEntry(std::int32_t index, std::int32_t scale, std::int32_t red,
     if (index < 0 || index > 255) return;
     const auto value = static_cast<std::uint32_t>(scale * red + scale * green * 256 +
                                                   scale * blue * 65536);
-    // The entry holds the colour as the surface stores it, so that comparisons
-    // of canvas colours with palette entries see equal values. A surface
-    // without pixels stores nothing and so cannot change the colour.
-    Canvas& canvas = DrawCanvas();
-    if (canvas.width <= 0 || canvas.height <= 0) {
-        Palette[index] = value;
-        return;
-    }
-    CanvasSetPixel(canvas, 0, 0, value);
-    Palette[index] = CanvasGetPixel(canvas, 0, 0);
+    // The entry holds the colour as a surface stores it, so that comparisons
+    // of canvas colours with palette entries see equal values; our surfaces
+    // keep every 32-bit value as it is.
+    Palette[index] = value;
 }
 
 void InitPalette() {

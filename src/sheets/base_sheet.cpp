@@ -46,12 +46,10 @@ void DrawRings(const BaseLayout& b) {
 }
 
 void DrawRightAscensionScale(const BaseLayout& b) {
-    SetDotSize(1);
     DrawTickScale(b.R, b.R - 2 * b.u, b.ringColor, -b.T, 15);
     DrawTickScale(b.R, b.R - b.u, b.ringColor, -b.T, 2.5L);
     const std::int32_t labelRadius = b.R - Round(0.3L * b.lineHeight);
     for (std::int32_t i = 1; i <= 24; ++i) {
-        SetDotSize(2);
         DrawStrokeTextOnCircle(b.cx, b.cy, labelRadius, b.T - 15 * b.s * i + 1, 2,
                                TwoDigitNumber(i), b.ringColor, false);
     }
@@ -69,7 +67,6 @@ void DrawDateScale(const BaseLayout& b) {
         const std::int32_t mid = first + Sky.DaysInMonth[m] / 2;
         const std::int32_t labelAngle = -Round(b.s * (d0 + mid * k)) + b.T;
         first += Sky.DaysInMonth[m];
-        SetDotSize(1);
         DrawTickAtSheetAngle(inner, b.R - 2 * b.u, dayAngle(first));
         DrawTickAtSheetAngle(inner, b.R - 3 * b.u, dayAngle(first + 9));
         DrawTickAtSheetAngle(inner, b.R - 3 * b.u, dayAngle(first + 19));
@@ -107,7 +104,6 @@ SkyPoint EclipticPoint(long double longitude, std::int32_t rho) {
 
 void DrawEcliptic(const BaseLayout& b) {
     const SheetPoint start = EclipticPoint(0.5L, b.rho).point;
-    SetDotSize(0);
     const std::int32_t color = Chart.colored ? LightRed : Black;
     DrawLegendSample(50, " Ekliptik", color);
     DrawSkyCurve(start, 1, 72, [&](std::int32_t i) { return EclipticPoint(5 * i + 0.5L, b.rho); },
@@ -146,7 +142,6 @@ void DrawBaseSheet() {
     const BaseLayout b = CurrentLayout();
     ClearSheet();
     SetSheetPenWidth(3);
-    SetDotSize(0);
     DrawRings(b);
     if (Chart.drawRaScale) DrawRightAscensionScale(b);
     DrawDateScale(b);

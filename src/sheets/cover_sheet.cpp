@@ -112,7 +112,6 @@ void DrawStarLegend(const CoverLayout& c) {
     const long double limit = Chart.limitingMagnitude;
     std::int32_t y = c.lineHeight + 2;
     DrawStrokeText(0, y, " andere Objekte:", Black);
-    SetDotSize(3);
     DrawStarSymbol(17 * c.charWidth, y - c.lineHeight / 2, 0);
     y += c.lineHeight + 2;
     DrawStrokeText(0, y, " Sterne:", Black);
@@ -144,7 +143,6 @@ void DrawCoverSheet() {
     const CoverLayout c = CurrentLayout();
     if (!Chart.drawSetChart) ClearSheet();
     SetSheetPenWidth(3);
-    SetDotSize(1);
     DrawHourRing(c);
     const std::int32_t circles =
         Chart.drawCoordinateLines ? 90 / Chart.coordinateLineSpacing - 1 : 0;

@@ -75,8 +75,7 @@ void DrawEquationOfTimeLoop(const EquationOfTimeTable& table) {
     const long double tanObliquity = Sky.SinObliquity / Sky.CosObliquity;
     const auto pointOf = [&](std::int32_t day) {
         const long double e = table[static_cast<std::size_t>(day)] / 4;
-        const long double dayAngle =
-            day == 1 ? 281.0958904109589041L - e : (day + 284) * 360.0L / 365 - e;
+        const long double dayAngle = (day + 284) * 360.0L / 365 - e;
         const long double dec =
             std::atan(tanObliquity * std::sin(dayAngle * Sky.DegToRad)) / Sky.DegToRad;
         return SkyPoint{ProjectToDisc(Chart.hemisphere * 270 - e, dec), dec, OnDisc(dec)};

@@ -62,7 +62,6 @@ void TraceConstellationLines(std::istream& file, const StarTable& stars,
 }
 
 void DrawConstellationLines(const StarTable& stars) {
-    SetDotSize(0);
     SetSheetPenWidth(2);
     const std::int32_t color = Chart.colored ? White : Black;
     std::ifstream file = OpenDataFile(FigureFileName);

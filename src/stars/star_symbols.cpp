@@ -17,7 +17,6 @@
 namespace {
 
 constexpr std::uint16_t ObjectCircleRadius = 10;
-constexpr std::int32_t ObjectDotSize = 5;
 
 void DrawCatalogueStars(const StarTable& stars) {
     for (const StarRecord& star : stars) {
@@ -48,13 +47,11 @@ std::int32_t StarRadius(long double magnitude) {
 
 void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude) {
     const std::int32_t color = Chart.colored ? Yellow : Black;
-    SetFill(255, color, color);
     if (magnitude != 0) {
         SheetDisc(x, y, static_cast<std::uint16_t>(StarRadius(magnitude)), color, 255);
     } else {
         // The other objects come with magnitude 0; a catalogue star of
         // exactly 0.000 shares their circle.
-        SetDotSize(1);
         SheetCircle(x, y, ObjectCircleRadius, color);
     }
 }
@@ -63,6 +60,5 @@ void DrawStars() {
     const StarTable stars = ReadStarTable(RequireDataFile("STERNE.DAT"));
     DrawCatalogueStars(stars);
     if (Chart.drawConstellationLines) DrawConstellationLines(stars);
-    SetDotSize(ObjectDotSize);
     DrawOtherObjects();
 }

@@ -41,7 +41,6 @@ TEST_F(StrokeFontTest, LoadFontReturnsTheCellAndReadsTheNameAsGiven) {
     LoadFont("klein.chr", width, height);
     EXPECT_EQ(width, 8);
     EXPECT_EQ(height, 10);
-    EXPECT_TRUE(Fonts.FontLoaded);
     EXPECT_EQ(Fonts.FontCellWidth, 8);
     EXPECT_EQ(Fonts.FontCellHeight, 10);
     ASSERT_TRUE(Fonts.font);
@@ -75,7 +74,7 @@ TEST_F(StrokeFontTest, FontMissingEverywhereRaisesMissingDataFileNamingIt) {
         EXPECT_EQ(missing.fileName, "LITT.CHR");
     }
     DataFiles = saved;
-    EXPECT_FALSE(Fonts.FontLoaded);
+    EXPECT_FALSE(Fonts.font);
 }
 
 TEST_F(StrokeFontTest, SecondLoadReleasesTheFirstAndFreeFontReleasesAll) {
@@ -88,7 +87,6 @@ TEST_F(StrokeFontTest, SecondLoadReleasesTheFirstAndFreeFontReleasesAll) {
     EXPECT_TRUE(recorded.empty()) << "the first font's glyph survived";
 
     FreeFont();
-    EXPECT_FALSE(Fonts.FontLoaded);
     EXPECT_FALSE(Fonts.font);
     DrawStrokeText(0, 0, "A", 1);
     EXPECT_TRUE(recorded.empty());
@@ -98,7 +96,6 @@ TEST_F(StrokeFontTest, SecondLoadReleasesTheFirstAndFreeFontReleasesAll) {
 // of the step; the font is left empty and draws nothing.
 TEST_F(StrokeFontTest, UnreadableFontRaisesAStepErrorNamingIt) {
     std::filesystem::create_directory("ordner.chr");
-    Fonts.FontLoaded = true;
     try {
         LoadChrFont("ordner.chr");
         ADD_FAILURE() << "no error";

@@ -119,10 +119,8 @@ TEST_F(StrokeFontTest, StrokeTextReplaces158By225ButDrawFontCharDoesNot) {
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color), Move(120, 200)}));
 
     recorded.clear();
-    std::int32_t advance = 0;
-    DrawFontChar(100, 200, 0, Color, 158, advance);
+    DrawFontChar(100, 200, 0, Color, 158);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(100, 190, Color)}));
-    EXPECT_EQ(advance, 8);  // the nominal cell, not scaled
 }
 
 TEST_F(StrokeFontTest, NothingIsDrawnWithoutAFontOrWithoutText) {
@@ -132,13 +130,11 @@ TEST_F(StrokeFontTest, NothingIsDrawnWithoutAFontOrWithoutText) {
     EXPECT_TRUE(recorded.empty());
 
     FreeFont();
-    std::int32_t advance = -1;
     DrawStrokeText(100, 200, "A", Color);
     DrawStrokeTextAngle(100, 200, 30, "A", Color);
     DrawStrokeTextOnCircle(100, 200, 50, 0, 5, "AA", Color, true);
-    DrawFontChar(100, 200, 0, Color, 'A', advance);
+    DrawFontChar(100, 200, 0, Color, 'A');
     EXPECT_TRUE(recorded.empty());
-    EXPECT_EQ(advance, 0);
 }
 
 // Where a letter stands on the circle at angle a and where its baseline
@@ -198,28 +194,29 @@ protected:
     testsupport::WorkingFolder folder_{false};
 };
 
-TEST_F(StrokeTextHooksTest, ScreenHooksDrawOnTheCanvasAndSheetSetUpScalesTheMetrics) {
+// The text goes to the sheet (and its preview): at scale 1 from the module
+// start, at scale 4 with the sheet metrics after the sheet set-up.
+TEST_F(StrokeTextHooksTest, TextDrawsOnTheSheetAtScaleOneThenFourAfterTheSheetSetUp) {
     InitStrokeText();
-    EXPECT_EQ(StrokeText.FontMoveTo, &ScreenMoveTo);
-    EXPECT_EQ(StrokeText.FontLineTo, &ScreenLineTo);
-    EXPECT_EQ(StrokeText.FontScale, 1.0);
+    SelectSheets();
+    SetSheetPenWidth(1);
     WriteFile("LITT.CHR", BuildChr(UnitFont({{'B', Commands({Up(0, 0), Down(0, 40), EndMark})}})));
     LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
-
-    DrawStrokeText(50, 60, "B", Red);  // scale 1: 10 pixels high
-    const Box box = ChangedBox(DrawCanvas(), PixelAt(DrawCanvas(), 0, 0));
-    EXPECT_EQ(box.left, 50);
-    EXPECT_EQ(box.right, 50);
-    EXPECT_GE(box.top, 50);
-    EXPECT_LE(box.bottom, 60);
-    EXPECT_EQ(PixelAt(DrawCanvas(), 50, 55), Palette[Red]);
-    EXPECT_EQ(StrokeText.screenPenX, 50);
-    EXPECT_EQ(StrokeText.screenPenY, 50);
-
+    const std::uint32_t white = PixelAt(*Surfaces.SheetCanvas, 0, 0);
+    const auto heightOfB = [&](int x) {
+        ClearSheet();
+        DrawStrokeText(x, 600, "B", Red);
+        const Box box = ChangedBox(*Surfaces.SheetCanvas, white);
+        EXPECT_EQ(box.left, x);
+        EXPECT_EQ(box.right, x);
+        EXPECT_EQ(box.bottom, 600);
+        EXPECT_EQ(PixelAt(*Surfaces.SheetCanvas, x, 595), Palette[Red]);
+        EXPECT_NE(ChangedBox(*Surfaces.PreviewCanvas, white).right, -1) << "the preview shows it too";
+        return box.bottom - box.top + 1;  // the line ends before its end point
+    };
+    EXPECT_EQ(heightOfB(500), 10);
     SetUpStrokeTextForSheets();
-    EXPECT_EQ(StrokeText.FontMoveTo, &SheetMoveTo);
-    EXPECT_EQ(StrokeText.FontLineTo, &SheetLineTo);
-    EXPECT_EQ(StrokeText.FontScale, 4.0);
+    EXPECT_EQ(heightOfB(700), 40);
     EXPECT_EQ(StrokeText.StrokeCharWidth, 32);
     EXPECT_EQ(StrokeText.StrokeLineHeight, 40);
 }

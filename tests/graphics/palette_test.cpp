@@ -19,10 +19,13 @@ TEST_F(PaletteTest, InitPaletteRepeatsTheSixteenColoursAndOnlyWhiteIsPure) {
     for (const Case& c : cases) EXPECT_EQ(Palette[c.entry], c.color) << "entry " << c.entry;
 }
 
-TEST_F(PaletteTest, EntriesPassThroughPixelZeroOfTheCurrentCanvas) {
+TEST_F(PaletteTest, AnEntryIsTheScaledColourAsTheCanvasStoresIt) {
+    const std::uint32_t corner = PixelAt(DrawCanvas(), 0, 0);
     SetPaletteEntry(200, 2, 10, 20, 30);
     EXPECT_EQ(Palette[200], Rgb(20, 40, 60));
-    EXPECT_EQ(PixelAt(DrawCanvas(), 0, 0), Rgb(20, 40, 60));
+    CanvasSetPixel(DrawCanvas(), 1, 0, Palette[200]);
+    EXPECT_EQ(PixelAt(DrawCanvas(), 1, 0), Palette[200]);
+    EXPECT_EQ(PixelAt(DrawCanvas(), 0, 0), corner) << "the canvas is no scratch pad";
 }
 
 TEST_F(PaletteTest, StartColoursAreTheWindowColoursUntilInitPalette) {

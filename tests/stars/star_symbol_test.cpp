@@ -42,7 +42,6 @@ TEST_F(StarSheetTest, MagnitudeZeroIsACircleOfRadiusTen) {
     EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[White]);
     EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[Yellow]);
     EXPECT_EQ(PixelAt(sheet(), 500, 590), Palette[Yellow]);
-    EXPECT_EQ(Sheet.DotSize, 1);
 }
 
 TEST_F(StarSheetTest, OnlyDeclinationsStrictlyInsideTheDiscEdgeAreVisible) {
@@ -82,7 +81,6 @@ TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
     EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
     const SheetPoint lmc = ProjectToDisc((5 + 26.0L / 60) * 15, -69);
     EXPECT_EQ(PixelAt(sheet(), lmc.x, lmc.y - 10), Palette[White]);
-    EXPECT_EQ(Sheet.DotSize, 1);
 }
 
 // The figures come after the stars: a line leaving a star crosses its disc.

@@ -15,6 +15,11 @@ if(TARGET sternkarte)
             $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data)
 
   set(e2e_tests e2e_window_openbox e2e_window_bare e2e_missing_data_file)
+  # The shim comes from robustness/tests.cmake.
+  add_test(NAME e2e_window_signals
+    COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/window_signals.sh
+            $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data $<TARGET_FILE:write_shim>)
+  list(APPEND e2e_tests e2e_window_signals)
   set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 300)
   if(STERNKARTE_SANITIZE)
     # Full stacks, so that the suppressions can name FLTK's font cache.

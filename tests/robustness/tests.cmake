@@ -23,13 +23,14 @@ target_compile_definitions(test_robustness PRIVATE STERNKARTE_SOURCE_DIR="${CMAK
 gtest_discover_tests(test_robustness DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
 # Signals at many moments of a save and the temporary files they could leave,
-# through a preloaded shim that raises them at chosen file operations. The
-# shim is built without sanitizers: it is loaded before their run-time.
+# through a preloaded shim that raises them at chosen file operations (the
+# window program's end-to-end test uses it too). The shim is built without
+# sanitizers: it is loaded before their run-time.
+add_library(write_shim MODULE ${CMAKE_CURRENT_LIST_DIR}/write_shim.cpp)
+target_compile_options(write_shim PRIVATE -fno-sanitize=all)
+target_link_options(write_shim PRIVATE -fno-sanitize=all)
+target_link_libraries(write_shim PRIVATE ${CMAKE_DL_LIBS})
 if(TARGET sternkarte-batch AND Python3_FOUND)
-  add_library(write_shim MODULE ${CMAKE_CURRENT_LIST_DIR}/write_shim.cpp)
-  target_compile_options(write_shim PRIVATE -fno-sanitize=all)
-  target_link_options(write_shim PRIVATE -fno-sanitize=all)
-  target_link_libraries(write_shim PRIVATE ${CMAKE_DL_LIBS})
   foreach(case IN ITEMS moments_unnamed moments_named file_size_signal stale_files parallel_runs)
     add_test(NAME robustness.signals.${case}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/signals.py

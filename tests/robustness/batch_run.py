@@ -102,3 +102,22 @@ def make_folder(data_dir, files=None, parent=None):
 
 def message_matches(run, pattern):
     return re.search(pattern, run.stderr) is not None
+
+
+class Checks:
+    """The faults a case finds, in its words."""
+
+    def __init__(self):
+        self.faults = []
+
+    def expect(self, condition, text):
+        if not condition:
+            self.faults.append(text)
+
+
+def report(case, checks):
+    """Prints the faults and the verdict; the exit status of the case."""
+    for fault in checks.faults:
+        print("FAIL: " + fault)
+    print(f"{case}: " + ("ok" if not checks.faults else f"{len(checks.faults)} faults"))
+    return 1 if checks.faults else 0

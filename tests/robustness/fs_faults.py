@@ -18,7 +18,7 @@ import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-from batch_run import DATA_FILES, DEFAULTS, WITH_LOOP, make_folder, run_batch
+from batch_run import DATA_FILES, DEFAULTS, WITH_LOOP, Checks, make_folder, report, run_batch
 
 SKIP = 77
 
@@ -58,15 +58,6 @@ def tmpfs(size):
 def copy_data(data_dir, folder):
     for name in DATA_FILES:
         shutil.copy(Path(data_dir) / name, folder / name)
-
-
-class Checks:
-    def __init__(self):
-        self.faults = []
-
-    def expect(self, condition, text):
-        if not condition:
-            self.faults.append(text)
 
 
 def check_failed_save(run, sheet, checks):
@@ -225,10 +216,7 @@ def main():
     except Skip as reason:
         print(f"skipped: {reason}")
         return SKIP
-    for fault in checks.faults:
-        print("FAIL: " + fault)
-    print(f"{case}: " + ("ok" if not checks.faults else f"{len(checks.faults)} faults"))
-    return 1 if checks.faults else 0
+    return report(case, checks)
 
 
 if __name__ == "__main__":

@@ -28,9 +28,8 @@ import subprocess
 import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
-from pathlib import Path
 
-from batch_run import DATA_FILES, DEFAULTS, SANITIZER_ENV, make_folder, run_batch, sheet_problem
+from batch_run import DATA_FILES, DEFAULTS, SANITIZER_ENV, Checks, make_folder, report, run_batch, sheet_problem
 
 SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
 SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
@@ -58,15 +57,6 @@ def ended_pid():
     child = subprocess.Popen(["true"])
     child.wait()
     return child.pid
-
-
-class Checks:
-    def __init__(self):
-        self.faults = []
-
-    def expect(self, condition, text):
-        if not condition:
-            self.faults.append(text)
 
 
 def strays(folder):
@@ -226,10 +216,7 @@ def main():
     batch, data_dir, shim, case = sys.argv[1:]
     checks = Checks()
     CASES[case](batch, data_dir, shim, checks)
-    for fault in checks.faults:
-        print("FAIL: " + fault)
-    print(f"{case}: " + ("ok" if not checks.faults else f"{len(checks.faults)} faults"))
-    return 1 if checks.faults else 0
+    return report(case, checks)
 
 
 if __name__ == "__main__":

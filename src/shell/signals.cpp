@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+// Not SIGALRM: the fuzzers time their runs with it, and the program sets no alarm.
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2};
 
 // Only async-signal-safe calls. The signal is blocked while this runs, so
 // the raise stays pending until the unblock, which ends the program with the
@@ -34,7 +35,10 @@ void InstallSignalCleanup() {
     for (const int signal : EndingSignals) {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);
-        if (current.sa_handler != SIG_IGN) sigaction(signal, &cleanup, nullptr);
+        // An ignored signal stays ignored; one handled already (a fuzzer's
+        // timer, a debugger's) keeps its handler.
+        const bool standard = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+        if (standard) sigaction(signal, &cleanup, nullptr);
     }
     std::signal(SIGXFSZ, SIG_IGN);
 }

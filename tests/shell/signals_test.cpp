@@ -43,9 +43,14 @@ TEST(Signals, AnEndingSignalRemovesTheTemporaryFilesThenEndsAsItWould) {
     }
 }
 
-TEST(Signals, ASignalTheCallerIgnoresStaysIgnored) {
+void KeepGoing(int) {}
+
+// nohup ignores SIGHUP; a tool may have a handler of its own.
+TEST(Signals, ASignalIgnoredOrHandledAlreadyKeepsThat) {
     testsupport::WorkingFolder folder(false);
-    const int status = StatusOfChildRaising(SIGHUP, [] { std::signal(SIGHUP, SIG_IGN); });  // as nohup
+    int status = StatusOfChildRaising(SIGHUP, [] { std::signal(SIGHUP, SIG_IGN); });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    status = StatusOfChildRaising(SIGUSR1, [] { std::signal(SIGUSR1, KeepGoing); });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 const std::uint8_t StandardColorTable[16][3] = {
     {0, 0, 0},    {0, 0, 40},   {0, 40, 0},   {0, 40, 40},
     {40, 7, 7},   {40, 0, 40},  {40, 30, 0},  {49, 49, 49},

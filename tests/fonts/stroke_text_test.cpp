@@ -202,16 +202,16 @@ TEST_F(StrokeTextHooksTest, TextDrawsOnTheSheetAtScaleOneThenFourAfterTheSheetSe
     SetSheetPenWidth(1);
     WriteFile("LITT.CHR", BuildChr(UnitFont({{'B', Commands({Up(0, 0), Down(0, 40), EndMark})}})));
     LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
-    const std::uint32_t white = PixelAt(*Surfaces.SheetCanvas, 0, 0);
+    const std::uint32_t white = PixelAt(Surfaces.grGrafikBMP, 0, 0);
     const auto heightOfB = [&](int x) {
         ClearSheet();
         DrawStrokeText(x, 600, "B", Red);
-        const Box box = ChangedBox(*Surfaces.SheetCanvas, white);
+        const Box box = ChangedBox(Surfaces.grGrafikBMP, white);
         EXPECT_EQ(box.left, x);
         EXPECT_EQ(box.right, x);
         EXPECT_EQ(box.bottom, 600);
-        EXPECT_EQ(PixelAt(*Surfaces.SheetCanvas, x, 595), Palette[Red]);
-        EXPECT_NE(ChangedBox(*Surfaces.PreviewCanvas, white).right, -1) << "the preview shows it too";
+        EXPECT_EQ(PixelAt(Surfaces.grGrafikBMP, x, 595), Palette[Red]);
+        EXPECT_NE(ChangedBox(Surfaces.GrafikBMP, white).right, -1) << "the preview shows it too";
         return box.bottom - box.top + 1;  // the line ends before its end point
     };
     EXPECT_EQ(heightOfB(500), 10);

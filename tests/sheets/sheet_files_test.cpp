@@ -7,6 +7,7 @@
 #include "graphics/surfaces.h"
 #include "base/errors.h"
 #include "sheets/sheet_files.h"
+#include "sheets/sheets.h"
 #include "support/working_folder.h"
 
 namespace {

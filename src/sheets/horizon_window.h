@@ -1,4 +1,6 @@
-// The two passes that cut the horizon window out of the cover's grey disc.
+// The two passes that cut the horizon window out of the cover's grey disc:
+// TraceHorizonWindow, CutHorizonWindow. Centre (cx, cy) and radius r of the
+// disc in sheet pixels.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,3 @@ void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool p
 // horizon sweeps round the celestial pole between two trace points and the
 // trace misses the rows below them.
 void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r);
-
-// Whether the disc pixel (x, y) shows sky above the horizon line that the
-// visible pole sees without the horizon in between.
-bool AboveHorizonLine(std::int32_t x, std::int32_t y);

@@ -11,13 +11,6 @@
 #include "base/rounding.h"
 #include "stars/star_catalogue.h"
 
-SkyPoint HorizonPoint(long double azimuth, long double altitude) {
-    long double ra = 0;
-    long double dec = 0;
-    HorizonToEquatorial(azimuth, altitude, ra, dec);
-    return {ProjectToDisc(ra, dec), dec, OnDisc(dec)};
-}
-
 void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last,
                   const std::function<SkyPoint(std::int32_t)>& pointAt, std::int32_t color) {
     SheetMoveTo(start.x, start.y);

@@ -5,19 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "chart/horizon_geometry.h"
 #include "chart/sky_geometry.h"
-
-// A point of the sky on the sheet, with its declination and whether the
-// curve through it is drawn up to it.
-struct SkyPoint {
-    SheetPoint point;
-    long double dec = 0;
-    bool visible = true;
-};
-
-// P(A, h): the sheet point of azimuth and altitude at sidereal time 0,
-// visible when it lies on the disc.
-SkyPoint HorizonPoint(long double azimuth, long double altitude);
 
 // Moves the sheet pen to `start`, then for i = first .. last draws a line to
 // each visible point and only moves to the others.

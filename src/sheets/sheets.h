@@ -1,9 +1,10 @@
 // The sheets of the planisphere.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+
+#include "chart/horizon_geometry.h"
 
 // The latitude part of the sheet file names, " 5nB", "50nB", "34sB": the
 // rounded absolute latitude and the hemisphere.
@@ -16,7 +17,7 @@ void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::in
                        std::int32_t level);
 
 struct CoverSheetState {
-    std::array<bool, 3001> FilledRows{};  // rows the window trace reached
+    RowMarks FilledRows{};  // rows the window trace reached
 };
 
 extern CoverSheetState Cover;

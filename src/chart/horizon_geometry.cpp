@@ -1,0 +1,129 @@
+// Where the horizon line runs on the disc and which pixels the window shows.
+#include "chart/horizon_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/rounding.h"
+#include "chart/chart_settings.h"
+
+SkyPoint HorizonPoint(long double azimuth, long double altitude) {
+    long double ra = 0;
+    long double dec = 0;
+    HorizonToEquatorial(azimuth, altitude, ra, dec);
+    return {ProjectToDisc(ra, dec), dec, OnDisc(dec)};
+}
+
+namespace {
+
+// Along the ray from the pole (the centre) to a pixel the hour angle H
+// stays and the declination runs from the pole's to the pixel's. The
+// altitude's sine, f(d) = sin(latitude) sin(d) + cos(latitude) cos(H) cos(d),
+// has at most one lowest point on that way, only where cos(H) < 0, with the
+// value -sqrt(sin^2(latitude) + cos^2(latitude) cos^2(H)). The pixel lies
+// beyond it when f grows from the pixel outwards, that is when f' has the
+// sign of the way out (declination falling in the northern layout).
+bool HorizonBetweenPoleAnd(double sinDec, double cosDec, double cosHourAngle) {
+    if (cosHourAngle >= 0) return false;
+    const double sinLatitude = static_cast<double>(Sky.SinLatitude);
+    const double cosLatitude = static_cast<double>(Sky.CosLatitude);
+    const double slope = sinLatitude * cosDec - cosLatitude * cosHourAngle * sinDec;  // f'(d)
+    const bool beyond = Northern() ? slope < 0 : slope > 0;
+    const double lowest = -std::hypot(sinLatitude, cosLatitude * cosHourAngle);
+    return beyond && lowest < std::sin(static_cast<double>(HorizonAltitude * Sky.DegToRad));
+}
+
+bool RowReached(const RowMarks& reached, std::int32_t row) {
+    return row >= 0 && row < static_cast<std::int32_t>(reached.size()) &&
+           reached[static_cast<std::size_t>(row)];
+}
+
+// Rows beyond the marker table lie far off the sheet; they are never marked.
+void MarkRow(RowMarks& reached, std::int32_t row) {
+    if (row >= 0 && row < static_cast<std::int32_t>(reached.size()))
+        reached[static_cast<std::size_t>(row)] = true;
+}
+
+// Offsets from the meridian where the search samples a row before it looks
+// closer; a stretch of the window narrower than this between two samples
+// could only be missed where the horizon touches a row.
+constexpr std::int32_t SampleStep = 16;
+
+// The last offset between `same` and `other` (whose pixels differ in being
+// above the horizon line) that is like `same`.
+std::int32_t LastLike(std::int32_t cx, std::int32_t row, std::int32_t same, std::int32_t other) {
+    const bool state = AboveHorizonLine(cx + same, row);
+    while (std::abs(other - same) > 1) {
+        const std::int32_t mid = (same + other) / 2;
+        (AboveHorizonLine(cx + mid, row) == state ? same : other) = mid;
+    }
+    return same;
+}
+
+}  // namespace
+
+// Near the equator the sky round the lower pole lies a hair above the
+// horizon line, and the disc shows that pole as its whole rim: a sliver of
+// sky along the rim, cut off from the window by the horizon, which would
+// part the grey disc from the rest of the cover. The window is what the
+// visible pole sees without the horizon in between, so it ends at its
+// outline.
+bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
+    const long double dx = x - Sky.DiscCenter.x;
+    const long double dy = y - Sky.DiscCenter.y;
+    const long double rho = std::sqrt(dx * dx + dy * dy);
+    const long double latitude = Sky.Latitude;
+    const long double dec = Northern() ? 90 - rho * (180 - latitude) / Sky.DiscRadius
+                                               : rho * (latitude + 180) / Sky.DiscRadius - 90;
+    // At sidereal time 0 the hour angle is the sheet angle up to its sign.
+    const long double cosHourAngle = rho == 0 ? 1 : dy / rho;
+    // The cut asks this for a quarter of a million pixels; double precision
+    // tells a pixel's side of the line as well and is several times faster.
+    const double d = static_cast<double>(dec * Sky.DegToRad);
+    const double sinDec = std::sin(d);
+    const double cosDec = std::cos(d);
+    const long double sinAltitude = Sky.SinLatitude * sinDec + Sky.CosLatitude * cosDec * cosHourAngle;
+    return sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad) &&
+           !HorizonBetweenPoleAnd(sinDec, cosDec, static_cast<double>(cosHourAngle));
+}
+
+std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(RowMarks& reached) {
+    std::vector<std::pair<SheetPoint, SheetPoint>> climbs;
+    reached.fill(false);
+    const long double firstAzimuth = Northern() ? 0.5L : 180.5L;
+    SheetPoint previous = HorizonPoint(firstAzimuth, HorizonAltitude).point;
+    MarkRow(reached, previous.y);
+    for (std::int32_t i = 1; i <= 360; ++i) {
+        const SheetPoint p = HorizonPoint(i + firstAzimuth, HorizonAltitude).point;
+        if (p.y == previous.y) continue;
+        if (!RowReached(reached, p.y) && p.y < previous.y) climbs.emplace_back(previous, p);
+        MarkRow(reached, p.y);
+        previous = p;
+    }
+    return climbs;
+}
+
+std::int32_t ClimbingRowX(const SheetPoint& from, const SheetPoint& to, std::int32_t row) {
+    const long double slope = static_cast<long double>(to.x - from.x) / (to.y - from.y);
+    return Round(slope * (row - from.y) + from.x);
+}
+
+std::vector<WindowStretch> WindowStretchesInRow(std::int32_t cx, std::int32_t row, std::int32_t rim) {
+    std::vector<WindowStretch> stretches;
+    std::int32_t previous = 0;
+    bool previousAbove = AboveHorizonLine(cx, row);
+    std::int32_t start = 0;
+    for (std::int32_t w = std::min(SampleStep, rim); previous < rim; w = std::min(w + SampleStep, rim)) {
+        const bool above = AboveHorizonLine(cx + w, row);
+        if (above != previousAbove) {
+            const std::int32_t edge = LastLike(cx, row, previous, w);
+            if (previousAbove) stretches.push_back({start, edge});
+            start = edge + 1;
+        }
+        previous = w;
+        previousAbove = above;
+    }
+    if (previousAbove) stretches.push_back({start, rim});
+    return stretches;
+}

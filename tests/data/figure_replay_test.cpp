@@ -69,7 +69,6 @@ protected:
     void SetUp() override {
         KernelTest::SetUp();
         SelectSheets();
-        Chart = ChartSettings{};
         Chart.latitude = 0.1L;
         Chart.hemisphere = 1;
         StrokeText.StrokeLineHeight = 40;

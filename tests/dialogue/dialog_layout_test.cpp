@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/input_dialog.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(DialogLayoutTest, WidthsAndLeftPositions) {
         {300, 200, 1, 344, 150, 97, 58, 197, 72},
     };
     for (const LayoutCase& c : cases) {
-        Dialog = DialogState{};
+        ResetProgramState();
         Dialog.editWidth = c.previousEditWidth;
         const platform::DialogLayout layout = ComputeDialogLayout(c.promptWidth, c.answerLength);
         SCOPED_TRACE(testing::Message() << "prompt " << c.promptWidth << ", answer "
@@ -53,7 +54,7 @@ TEST(DialogLayoutTest, WidthsAndLeftPositions) {
 }
 
 TEST(DialogLayoutTest, EachCallStartsFromTheEditWidthTheLastOneLeft) {
-    Dialog = DialogState{};
+    ResetProgramState();
     ComputeDialogLayout(200, 20);
     EXPECT_EQ(ComputeDialogLayout(200, 14).outerWidth, 370);
     EXPECT_EQ(ComputeDialogLayout(200, 14).outerWidth, 350);  // 210 left by the call before

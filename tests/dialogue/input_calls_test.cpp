@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/input_dialog.h"
+#include "shell/program.h"
 #include "platform/headless/headless_window_system.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         platform::Install(&window_);
         window_.setThrowOnEnd(true);
         window_.setTicksInsideDialog(0);
-        Dialog = DialogState{};
+        ResetProgramState();
     }
     void TearDown() override { platform::Install(nullptr); }
 

@@ -13,6 +13,7 @@
 
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
+#include "shell/program.h"
 #include "support/working_folder.h"
 
 namespace chrfixture {
@@ -92,9 +93,9 @@ inline void RecordLine(std::int32_t x, std::int32_t y, std::int32_t color) {
 inline Stroke Move(int x, int y) { return {false, x, y, 0}; }
 inline Stroke Line(int x, int y, int color) { return {true, x, y, color}; }
 
-// The stroke text state of a program start, drawing into `recorded`.
+// The state of a program start, the stroke text drawing into `recorded`.
 inline void RecordStrokes() {
-    StrokeText = StrokeTextState{};
+    ResetProgramState();
     StrokeText.FontMoveTo = RecordMove;
     StrokeText.FontLineTo = RecordLine;
     recorded.clear();
@@ -105,7 +106,7 @@ inline void RecordStrokes() {
 class StrokeFontTest : public ::testing::Test {
 protected:
     void SetUp() override { RecordStrokes(); }
-    void TearDown() override { FreeFont(); }
+    void TearDown() override { ResetProgramState(); }
 
     void Load(const FontLayout& layout) { LoadBytes(BuildChr(layout)); }
     void LoadBytes(const Bytes& bytes) {

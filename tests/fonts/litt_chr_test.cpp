@@ -16,7 +16,7 @@ protected:
         LoadFont("LITT.CHR", width_, height_);
         SetFontScale(4.0);
     }
-    void TearDown() override { FreeFont(); }
+    void TearDown() override { ResetProgramState(); }
 
     std::vector<Stroke> Strokes(const std::string& text) {
         recorded.clear();

@@ -6,12 +6,16 @@
 #include "fonts/chr_fixture.h"
 #include "graphics/kernel_fixture.h"
 #include "base/rounding.h"
+#include "support/sheet_layout.h"
 
 using namespace chrfixture;
 
 namespace {
 
 constexpr int Color = 14;
+// Circles of this radius (pixels) round the sheet's centre.
+constexpr int Radius = 500;
+constexpr int RightX = layout::CentreX + Radius;
 
 // Capitals 64 units high above a descender of 16: at scale 4 half a pixel
 // per unit on both axes, so every odd coordinate is a rounding tie.
@@ -156,19 +160,19 @@ TEST_F(StrokeFontTest, TextOnACircleIsCentredOnTheStartAngle) {
         int firstAngle;
     };
     const Case cases[] = {
-        {"AA", 92, 2, Move(1840, 1140), 90},    // start - 2: at the right
-        {"AAA", 4, 3, Move(1340, 1640), 0},     // start - 4 (4.5 to even): at the bottom
-        {"AAAAA", 98, 3, Move(1840, 1140), 90}, // start - 8 (7.5 to even)
+        {"AA", 92, 2, Move(RightX, layout::CentreY), 90},    // start - 2: at the right
+        {"AAA", 4, 3, Move(layout::CentreX, layout::CentreY + Radius), 0},  // start - 4 (4.5 to even): at the bottom
+        {"AAAAA", 98, 3, Move(RightX, layout::CentreY), 90},  // start - 8 (7.5 to even)
     };
     for (const Case& c : cases) {
         recorded.clear();
-        DrawStrokeTextOnCircle(1340, 1140, 500, c.start, c.step, c.text, Color, false);
+        DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, Radius, c.start, c.step, c.text, Color, false);
         ASSERT_EQ(recorded.size(), 2 * c.text.size()) << c.text;
         EXPECT_EQ(recorded[0], c.firstOrigin) << c.text;
         for (std::size_t i = 0; i < c.text.size(); ++i) {
             const int a = c.firstAngle + static_cast<int>(i) * c.step;
             const std::vector<Stroke> letter(recorded.begin() + 2 * i, recorded.begin() + 2 * i + 2);
-            EXPECT_EQ(letter, LetterOnCircle(1340, 1140, 500, a, a)) << c.text << " letter " << i;
+            EXPECT_EQ(letter, LetterOnCircle(layout::CentreX, layout::CentreY, Radius, a, a)) << c.text << " letter " << i;
         }
     }
 }
@@ -177,18 +181,18 @@ TEST_F(StrokeFontTest, TextOnACircleIsCentredOnTheStartAngle) {
 TEST_F(StrokeFontTest, ReversedTextOnACircleStartsWithTheLastLetterTurnedOutward) {
     Load(UnitFont({{'A', Commands({Up(0, 0), Down(16, 0), EndMark})},
                    {'B', Commands({Up(0, 0), Down(0, 16), EndMark})}}));
-    DrawStrokeTextOnCircle(1340, 1140, 500, 92, 2, "AB", Color, true);
+    DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, Radius, 92, 2, "AB", Color, true);
     ASSERT_EQ(recorded.size(), 4u);
-    EXPECT_EQ(recorded[0], Move(1840, 1140));
-    EXPECT_EQ(recorded[1], Line(1856, 1140, Color));  // B's upright points away from the centre
+    EXPECT_EQ(recorded[0], Move(RightX, layout::CentreY));
+    EXPECT_EQ(recorded[1], Line(RightX + 16, layout::CentreY, Color));  // B's upright points away from the centre
     const std::vector<Stroke> a(recorded.begin() + 2, recorded.end());
-    EXPECT_EQ(a, LetterOnCircle(1340, 1140, 500, 92, 272));
+    EXPECT_EQ(a, LetterOnCircle(layout::CentreX, layout::CentreY, Radius, 92, 272));
 }
 
 class StrokeTextHooksTest : public KernelTest {
 protected:
     void TearDown() override {
-        FreeFont();
+        ResetProgramState();
         KernelTest::TearDown();
     }
     testsupport::WorkingFolder folder_{false};

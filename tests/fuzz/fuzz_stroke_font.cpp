@@ -9,6 +9,7 @@
 #include "fonts/stroke_text.h"
 #include "fuzz_support.h"
 #include "shell/errors.h"
+#include "support/sheet_layout.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ constexpr std::int32_t Angles[] = {0, 1, 45, 90, 135, 180, 270, 359, 360, -90, 3
 
 void DrawEverything() {
     DrawStrokeText(100, 200, AllCharacters, 14);
-    for (const std::int32_t angle : Angles) DrawStrokeTextAngle(1340, 1140, angle, AllCharacters, 14);
+    for (const std::int32_t angle : Angles) DrawStrokeTextAngle(layout::CentreX, layout::CentreY, angle, AllCharacters, 14);
     // Along a circle every character is turned on its own, which costs a
     // transform each: labels as short as the sheets' do.
-    DrawStrokeTextOnCircle(1340, 1140, 1000, 90, 3, CircleLabel, 14, false);
-    DrawStrokeTextOnCircle(1340, 1140, 900, 270, -2, CircleLabel, 14, true);
+    DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 1000, 90, 3, CircleLabel, 14, false);
+    DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 900, 270, -2, CircleLabel, 14, true);
 }
 
 }  // namespace

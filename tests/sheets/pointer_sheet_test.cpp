@@ -18,10 +18,6 @@ protected:
         SheetRunTest::SetUp();
         DataFiles.folder = (folder_.path() / "nowhere/").string();
     }
-    void TearDown() override {
-        DataFiles = DataFileState{};
-        SheetRunTest::TearDown();
-    }
 };
 
 TEST_F(PointerSheetTest, AMissingTableHaltsTheProgramEvenWithoutTheLoop) {

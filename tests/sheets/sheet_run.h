@@ -73,7 +73,7 @@ protected:
         Export.onSaved = KeepSaved;
     }
     void TearDown() override {
-        FreeFont();
+        ResetProgramState();
         platform::Install(nullptr);
     }
 

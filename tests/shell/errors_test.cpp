@@ -2,6 +2,7 @@
 
 #include "platform/headless/headless_window_system.h"
 #include "shell/errors.h"
+#include "shell/program.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -10,7 +11,7 @@ TEST(HaltMissingFile, NamesTheFileAndEndsWithStatusOne) {
     platform::HeadlessWindowSystem window;
     platform::Install(&window);
     window.setThrowOnEnd(true);
-    Shell = ShellState{};
+    ResetProgramState();
     Shell.ProgramTitle = "sternkarte";
     testing::internal::CaptureStderr();
     int status = -1;

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_window_system.h"
 #include "base/data_files.h"
 #include "shell/intro_page.h"
+#include "shell/program.h"
 #include "shell/shell_state.h"
 #include "support/working_folder.h"
 
@@ -22,8 +23,7 @@ class IntroPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Install(&window);
-        Shell = ShellState{};
-        Draw = DrawState{};
+        ResetProgramState();
         Draw.ScreenWidth = window.screenWidth();
         Draw.ScreenHeight = window.screenHeight();
         CreateWindowCanvas();
@@ -36,7 +36,7 @@ protected:
         ClearScreen();  // the palette's set-up leaves a pixel behind
         DataFiles.folder = (work.path() / "nowhere").string() + "/";
     }
-    void TearDown() override { DataFiles = DataFileState{}; }
+    void TearDown() override { ResetProgramState(); }
 
     static int LineHeightOf(int size, FontStyle style) {
         SetTextFont("Courier", size, style);

@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_window_system.h"
 #include "shell/keyboard.h"
+#include "shell/program.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -20,8 +21,7 @@ constexpr Modifiers CtrlShift{.shift = true, .ctrl = true};
 class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Keyboard = KeyboardState{};
-        Shell = ShellState{};
+        ResetProgramState();
         platform::Install(&window);
         window.setThrowOnEnd(true);
         window.setHandlers({nullptr, OnKeyDown, OnKeyPressed});

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         KernelTest::SetUp();
         SelectSheets();
-        Chart = ChartSettings{};
         Chart.colored = true;
         Chart.latitude = 50.24L;
         Chart.hemisphere = 1;

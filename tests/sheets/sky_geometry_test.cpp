@@ -9,6 +9,7 @@
 #include "chart/chart_settings.h"
 #include "fonts/stroke_text.h"
 #include "graphics/kernel_fixture.h"
+#include "chart/horizon_geometry.h"
 #include "chart/sky_geometry.h"
 
 namespace {
@@ -182,6 +183,36 @@ std::vector<int> TickAngles(const Canvas& sheet, int radius) {
     }
     std::sort(angles.begin(), angles.end());
     return angles;
+}
+
+// The search samples a row and looks closer only where two samples differ:
+// its stretches must still be exactly the pixels above the horizon line,
+// in order and apart, also where the line sweeps round the pole.
+TEST_F(SkyGeometryTest, TheWindowsStretchesOfARowAreItsPixelsAboveTheHorizonLine) {
+    for (const long double latitude : {50.24L, 0.0L, 0.3L, -0.2L, -33.87L, 66.0L, 90.0L}) {
+        UseLatitude(latitude);
+        long above = 0;
+        for (int row = layout::CentreY - layout::DiscRadius + 1; row < layout::CentreY + layout::DiscRadius - 1;
+             row += 7) {
+            const double dy = row - layout::CentreY;
+            const int rim = static_cast<int>(std::sqrt(double{layout::DiscRadius} * layout::DiscRadius - dy * dy));
+            std::vector<bool> inStretch(static_cast<std::size_t>(rim) + 1, false);
+            int end = -2;
+            for (const WindowStretch& s : WindowStretchesInRow(layout::CentreX, row, rim)) {
+                ASSERT_GT(s.from, end + 1) << latitude << " row " << row << ": stretches touch or overlap";
+                ASSERT_LE(s.from, s.to) << latitude << " row " << row;
+                ASSERT_LE(s.to, rim) << latitude << " row " << row;
+                std::fill(inStretch.begin() + s.from, inStretch.begin() + s.to + 1, true);
+                end = s.to;
+            }
+            for (int w = 0; w <= rim; ++w) {
+                const bool expected = AboveHorizonLine(layout::CentreX + w, row);
+                above += expected;
+                ASSERT_EQ(inStretch[static_cast<std::size_t>(w)], expected) << latitude << " row " << row << " offset " << w;
+            }
+        }
+        EXPECT_GT(above, 1000) << latitude;
+    }
 }
 
 TEST_F(SkyGeometryTest, DrawTickScaleRunsOneTurnEitherWayIncludingItsEnd) {

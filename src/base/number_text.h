@@ -1,4 +1,6 @@
 // Conversions between numbers and texts, and the file-existence test.
+// Contents: ParseReal, ParseInteger (number_parse.cpp); FormatNumber
+// (number_format.cpp); FileExists (file_exists.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,7 @@
 // The user's answers and what the program derives from them.
+// Contents: ChartSettings (Chart); the north flag; AnswerTexts (Answers);
+// the zone offset, chart rotation and clock-time name; hh.mm times and day
+// numbers (date_time.cpp).
 #pragma once
 
 #include <cstdint>

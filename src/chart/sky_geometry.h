@@ -1,5 +1,8 @@
 // The sky geometry and the disc layout that every sheet shares.
 // Angles are degrees at every interface (right ascension included).
+// Contents: SheetPoint; SkyState (Sky); the constants, the disc layout and
+// the latitude values; ProjectToDisc and the coordinate changes; OnDisc and
+// RotatedDiscPoint.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The modal input dialog and the console-style input calls built on it.
+// Contents: DialogState (Dialog); the dialog's layout (dialog_layout.cpp);
+// the Input calls for texts, characters and numbers; RefuseAnswer.
 #pragma once
 
 #include <cstdint>

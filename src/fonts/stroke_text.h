@@ -1,5 +1,10 @@
 // Vector text with the loaded stroke font: horizontal, turned, along a circle.
 // Texts are code page 437.
+// Contents: StrokeTextState (StrokeText) and its set-ups; the scale;
+// measuring; drawing texts and characters (stroke_char.cpp); the stroke
+// transform (stroke_transform.cpp). Units: points are pixels of the
+// current target, y down; angles are degrees counter-clockwise
+// (a text at angle 90 runs upwards); colours are palette numbers.
 #pragma once
 
 #include <cstdint>
@@ -32,15 +37,26 @@ struct StrokeTextBox {
 // The box of what DrawStrokeText(x, y, text) draws, without drawing.
 StrokeTextBox MeasureStrokeText(std::int32_t x, std::int32_t y, const std::string& text);
 
+// A text whose first letter's origin is (x, y), horizontal or turned by
+// `angle`.
 void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
 void DrawStrokeTextAngle(std::int32_t x, std::int32_t y, std::int32_t angle,
                          const std::string& text, std::int32_t color);
+// Letter by letter round the circle of centre (cx, cy) and radius r: the
+// letters stand `step` degrees apart, centred on `start`; an angle a puts a
+// letter at (cx + r sin a, cy + r cos a), 0 straight down, and turns it by a
+// (by a + 180, tops outward and the last letter first, when `reversed`).
 void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
                             std::int32_t step, const std::string& text, std::int32_t color,
                             bool reversed);
+// One character at origin (x, y) turned by `angle`.
 void DrawFontChar(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
                   std::uint8_t code);
+// The loaded font's tables for a cell of cellWidth x cellHeight (pixels at
+// scale 1) at the current scale, turned by `angle`.
 void BuildStrokeTransform(std::int32_t cellWidth, std::int32_t cellHeight, std::int32_t angle);
+// One character with the current transform; maxX is its widest x in font
+// units.
 void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
                     std::int32_t& maxX);
 void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);

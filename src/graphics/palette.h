@@ -1,4 +1,6 @@
 // The numbered colour palette of the program.
+// Contents: the colour numbers; the standard colours; Palette and its
+// set-up; ClampColorNumber and PaletteColor.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The three drawing surfaces: the window's client area, the preview image
 // (GrafikBMP) and the full-resolution sheet image (grGrafikBMP).
+// Contents: the sheet size; DrawTarget and SurfaceState (Surfaces);
+// DrawCanvas; creating, selecting and showing the canvases.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "sheets/disc_drawing.h"
+#include "sheets/horizon_window.h"
 #include "sheets/sheet_drawing.h"
 #include "sheets/sheets.h"
 #include "base/rounding.h"

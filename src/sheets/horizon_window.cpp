@@ -8,7 +8,6 @@
 #include "chart/horizon_geometry.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
-#include "sheets/sheets.h"
 
 CoverSheetState Cover;
 

@@ -1,9 +1,22 @@
-// The two passes that cut the horizon window out of the cover's grey disc:
-// TraceHorizonWindow, CutHorizonWindow. Centre (cx, cy) and radius r of the
-// disc in sheet pixels.
+// The cover's grey disc with the horizon window: DrawHorizonWindow and its
+// two passes, TraceHorizonWindow and CutHorizonWindow; the trace's row
+// markers (Cover). Centre (cx, cy) and radius r of the disc in sheet pixels.
 #pragma once
 
 #include <cstdint>
+
+#include "chart/horizon_geometry.h"
+
+struct CoverSheetState {
+    RowMarks FilledRows{};  // rows the window trace reached
+};
+
+extern CoverSheetState Cover;
+
+// The grey disc of palette colour `color` at fill intensity `level`
+// (SetFill's 0..255) with the window whitened; nothing on a set chart.
+void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t color,
+                       std::int32_t level);
 
 // Follows the horizon from its equator-side point up the right-hand side and
 // whitens each row from the outline to its mirror image (when `paint`).

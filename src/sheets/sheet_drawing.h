@@ -1,4 +1,7 @@
 // Pieces that several sheets draw alike.
+// Contents: sky curves (plain and refined), declaration circles, the centre
+// cross; number and latitude texts; the closing prompt; the set chart's
+// caption (set_chart_caption.cpp). Points in sheet pixels, angles degrees.
 #pragma once
 
 #include <cstdint>

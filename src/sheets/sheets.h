@@ -1,10 +1,8 @@
-// The sheets of the planisphere.
+// The sheets of the planisphere, each drawn and saved whole: DrawBaseSheet,
+// DrawPointerSheet, DrawCoverSheet; their file names' LatitudeSuffix.
 #pragma once
 
-#include <cstdint>
 #include <string>
-
-#include "chart/horizon_geometry.h"
 
 // The latitude part of the sheet file names, " 5nB", "50nB", "34sB": the
 // rounded absolute latitude and the hemisphere.
@@ -13,11 +11,3 @@ std::string LatitudeSuffix();
 void DrawBaseSheet();
 void DrawPointerSheet();
 void DrawCoverSheet();
-void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t color,
-                       std::int32_t level);
-
-struct CoverSheetState {
-    RowMarks FilledRows{};  // rows the window trace reached
-};
-
-extern CoverSheetState Cover;

@@ -1,4 +1,6 @@
 // The key buffer of a text console, filled by the main window's key handlers.
+// Contents: KeyboardState (Keyboard) and its capacity; ReadKey, KeyPressed;
+// the two key handlers.
 #pragma once
 
 #include <cstdint>

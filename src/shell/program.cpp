@@ -20,7 +20,7 @@
 #include "shell/sheet_setup.h"
 #include "shell/shell_state.h"
 #include "shell/signals.h"
-#include "sheets/sheets.h"
+#include "sheets/horizon_window.h"
 
 std::string DeriveProgramTitle(const std::string& executablePath) {
     const std::string fileName = executablePath.substr(executablePath.find_last_of('/') + 1);

@@ -1,4 +1,7 @@
 // Start-up of the program and the timer-driven step scheduler.
+// Contents: the program title; ResetProgramState; StartProgram and
+// RunProgram; the start-up steps; the scheduler's steps, sheet phases and
+// pause (scheduler.cpp); EndProgram.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "fonts/stroke_text.h"
 #include "fuzz_support.h"
 #include "shell/errors.h"
+#include "shell/program.h"
 #include "support/sheet_layout.h"
 
 namespace {
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteFile("FUZZ.CHR", data, size);
-    StrokeText = StrokeTextState{};
+    ResetProgramState();
     StrokeText.FontMoveTo = RecordMove;
     StrokeText.FontLineTo = RecordLine;
     try {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "fonts/chr_fixture.h"
+#include "support/sheet_layout.h"
 
 using namespace chrfixture;
 
@@ -62,7 +63,7 @@ TEST_F(StrokeFontTest, OffsetsAndLengthsOutsideTheFileDrawNothing) {
     for (const Corruption& c : corruptions) {
         LoadBytes(c.apply(FontEndingInP()));
         DrawStrokeText(100, 200, "P", Color);
-        DrawStrokeTextOnCircle(1340, 1140, 500, 0, 1, "P", Color, false);
+        DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 500, 0, 1, "P", Color, false);
         EXPECT_TRUE(recorded.empty()) << c.name;
         DrawStrokeText(100, 200, EveryCode(), Color);  // must not read outside the image
         for (int angle = 0; angle < 360; angle += 45) DrawStrokeTextAngle(100, 200, angle, EveryCode(), Color);

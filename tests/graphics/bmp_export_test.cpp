@@ -10,6 +10,7 @@
 #include "graphics/surfaces.h"
 #include "base/errors.h"
 #include "kernel_fixture.h"
+#include "support/sheet_layout.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -185,7 +186,7 @@ TEST_F(KernelTest, ASavedSheetIsTheFullSheetAt300Dpi) {
     testsupport::WorkingFolder folder(false);
     SelectSheets();
     SetSheetPenWidth(3);
-    SheetDisc(1340, 1140, 971, Blue, 100);
+    SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, Blue, 100);
     for (int i = 0; i < 40; ++i) SheetLine(0, i * 57, 2679, 2279 - i * 31, i % 15);
     WriteBmpFile(Surfaces.grGrafikBMP, "Grundblatt50nB.bmp");
     EXPECT_EQ(FirstDifference(ReadWithPil(folder.path() / "Grundblatt50nB.bmp", 7),

@@ -18,11 +18,13 @@ wait_until 30 "the main window" find_main_window
 for ((i = 0; i < 15; i++)); do answer_dialog ""; done
 
 # The windows besides the main window and the input dialogs: the last dialog
-# can still be mapped for a moment after its Enter, on a busy machine.
+# can still be mapped for a moment after its Enter, on a busy machine, and one
+# that is gone before its name is read is no window either.
 other_windows() {
-    local id
+    local id name
     for id in $(program_windows); do
-        [[ "$id" != "$MAIN_WINDOW" && "$(window_name "$id")" != Eingabe ]] && echo "$id"
+        name=$(window_name "$id") || continue
+        [[ "$id" != "$MAIN_WINDOW" && "$name" != Eingabe ]] && echo "$id"
     done
     return 0
 }

@@ -90,8 +90,8 @@ std::string TwoDigitNumber(std::int32_t n) {
     return text.size() == 1 ? "0" + text : text;
 }
 
-std::string LatitudeText() {
-    return FormatNumber(Round(std::fabs(Chart.latitude)), 2.0L) + "\xF8" +
+std::string LatitudeText(const std::string& degreeSign) {
+    return FormatNumber(Round(std::fabs(Chart.latitude)), 2.0L) + degreeSign +
            (Northern() ? " n.B." : " s.B.");
 }
 

@@ -35,8 +35,9 @@ void DrawCentreCross(std::int32_t color);
 // "01" .. "24": the hour labels of both hour rings.
 std::string TwoDigitNumber(std::int32_t n);
 
-// "50\xF8 n.B.": the rounded latitude and its hemisphere, in code page 437.
-std::string LatitudeText();
+// "50\xF8 n.B.": the rounded latitude and its hemisphere, with the degree
+// sign of code page 437 for the stroke font unless another is given.
+std::string LatitudeText(const std::string& degreeSign = "\xF8");
 
 // A status line on the preview, below the picture of the sheet.
 void ShowClosingPrompt(const std::string& text);

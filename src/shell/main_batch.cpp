@@ -3,8 +3,9 @@
 // per question; an empty line is Enter on the proposed answer. After each
 // sheet a key is pressed, so the whole set is written; when answers remain
 // after a set, Esc starts the questions again with the last answers proposed.
+// Each file written, sheet or print kit, is named on standard output.
 //
-// Exit status: 0 all sheets written, 1 a data file is missing, 2 the input
+// Exit status: 0 all files written, 1 a data file is missing, 2 the input
 // is wrong (arguments given, answers ending inside a question sequence),
 // 3 a step failed.
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <iostream>
 #include <string>
 
-#include "sheets/sheet_files.h"
 #include "platform/headless/headless_window_system.h"
 #include "base/text_encoding.h"
 #include "shell/keyboard.h"
@@ -102,7 +102,7 @@ int main(int argc, char**) {
     batch = &system;
     // The same program as the window one, so it reads the same intro text.
     StartProgram(system, "sternkarte");
-    Export.onSaved = PrintSaved;
+    Shell.FileWrittenHook = PrintSaved;
     Shell.StepErrorHook = FailStep;
     system.setStopCondition(PlayUser);
     return RunProgram(system);

@@ -18,6 +18,7 @@
 #include "platform/window_system.h"
 #include "shell/keyboard.h"
 #include "shell/sheet_setup.h"
+#include "shell/saved_files.h"
 #include "shell/shell_state.h"
 #include "shell/signals.h"
 #include "sheets/horizon_window.h"
@@ -58,6 +59,7 @@ void StartProgram(platform::WindowSystem& system, const std::string& executableP
     StartGraphics();
     Shell.DialogueHook = StartNewSet;
     Shell.StepHook = RunStep;
+    Export.onSaved = NoteSavedSheet;
 }
 
 int RunProgram(platform::WindowSystem& system) {

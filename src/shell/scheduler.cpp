@@ -4,11 +4,14 @@
 #include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
+#include "kit/kit.h"
 #include "platform/window_system.h"
 #include "shell/errors.h"
 #include "shell/intro_page.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/saved_files.h"
+#include "shell/saved_files.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -106,8 +109,9 @@ void RunPendingSheet() {
             Shell.waitForKey = true;
         }
         if (Shell.coverPending) RunHook(Shell.CoverSheetHook);
-        if (!Export.lastSaved.empty())
-            Draw.StatusText = Export.lastSaved + " gespeichert in " + SheetFolder();
+        if (!Export.lastSaved.empty()) Draw.StatusText = SavedInFolder(Export.lastSaved);
+        // A complete set adds its print kit, which names itself in the caption.
+        if (Shell.coverPending) WriteKitWhenComplete();
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
         ReportStepError(error.what());
@@ -157,6 +161,8 @@ void DrawNextSheet() {
 }
 
 void BeginSheetPhases() {
+    // Sheets kept from an earlier set never go into this set's kit.
+    ForgetKitSheets();
     Shell.basePending = true;
     Shell.coverPending = false;
     Shell.pointerPending = false;

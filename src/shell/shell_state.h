@@ -14,6 +14,8 @@ struct ShellState {
     void (*BaseSheetHook)() = DrawBaseSheet;
     void (*PointerSheetHook)() = DrawPointerSheet;
     void (*CoverSheetHook)() = DrawCoverSheet;
+    // Told the name of every file a set wrote (the batch tool lists them).
+    void (*FileWrittenHook)(const std::string& fileName) = nullptr;
     // Told every error a step reported (the batch tool fails on it).
     void (*StepErrorHook)(const std::string& message) = nullptr;
     bool stepDrew = false;    // the step of this tick changed the picture

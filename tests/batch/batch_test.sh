@@ -13,10 +13,15 @@ fail() { echo "FAIL: $*"; echo "--- stdout:"; cat out.txt; echo "--- stderr:"; c
 empty_lines() { for ((i = 0; i < $1; i++)); do echo; done; }
 # Uncompressed 24-bit BMP of 2680 x 2280 pixels: 54 header bytes, rows of 8040.
 sheet_size=$((54 + 2680 * 3 * 2280))
-expect_sheets() {
+# The files, sheets and print kits, written and listed; no others listed.
+expect_files() {
     for name in "$@"; do
         [[ -f $name ]] || fail "$name was not written"
-        [[ $(stat -c %s "$name") -eq $sheet_size ]] || fail "$name has the wrong size"
+        if [[ $name == *.bmp ]]; then
+            [[ $(stat -c %s "$name") -eq $sheet_size ]] || fail "$name has the wrong size"
+        else
+            [[ $(head -c 5 "$name") == %PDF- ]] || fail "$name is no PDF"
+        fi
         grep -qxF "$name" out.txt || fail "$name was not listed"
     done
     [[ $(wc -l < out.txt) -eq $# ]] || fail "more files listed than written"
@@ -25,13 +30,13 @@ expect_sheets() {
 case $case_name in
 defaults)
     empty_lines 15 | "$batch" > out.txt 2> err.txt || fail "status $?"
-    expect_sheets Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp
+    expect_files Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp Bastelbogen50nB.pdf
     ;;
 two_latitudes_with_windows_input)
     # The second set proposes the first set's answers; only the latitude changes.
     { empty_lines 15; printf '\r\n-33.9\r\n'; empty_lines 13; } | "$batch" > out.txt 2> err.txt || fail "status $?"
-    expect_sheets Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp \
-        Grundblatt34sB.bmp Zeiger34sB.bmp Deckblatt34sB.bmp
+    expect_files Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp Bastelbogen50nB.pdf \
+        Grundblatt34sB.bmp Zeiger34sB.bmp Deckblatt34sB.bmp Bastelbogen34sB.pdf
     ;;
 missing_data_file)
     [[ -e $installed/STERNE.DAT ]] && { echo "an installed STERNE.DAT would be found"; exit 77; }
@@ -57,7 +62,7 @@ installed_anywhere)
     cmake --install "$(dirname "$batch")" --prefix "$prefix" > /dev/null || fail "install failed"
     rm -f ./*.CHR ./*.DAT ./*.LIN ./*.txt ./*.md
     empty_lines 15 | "$prefix/bin/sternkarte-batch" > out.txt 2> err.txt || fail "status $?"
-    expect_sheets Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp
+    expect_files Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp Bastelbogen50nB.pdf
     ;;
 answers_run_out)
     empty_lines 5 | "$batch" > out.txt 2> err.txt

@@ -12,7 +12,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from batch_run import DEFAULTS, WITH_LOOP, make_folder, message_matches, random_bytes, run_batch
+from batch_run import DEFAULTS, WITH_LOOP, kits_for, make_folder, message_matches, random_bytes, run_batch
 
 SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
 SET_CHART = ("kombinierteSternkarte.bmp",)
@@ -37,8 +37,9 @@ def set_moment(day, month, time):
 # --- expected outcomes -------------------------------------------------------
 
 class Sheets:
-    """Status 0 and exactly these sheets; with `like`, each byte for byte
-    as a run on the original data (or on `like` files) makes them."""
+    """Status 0 and exactly these sheets and their kit; with `like`, each
+    sheet byte for byte as a run on the original data (or on `like` files)
+    makes them."""
 
     def __init__(self, names=SET, like=None):
         self.names, self.like = names, like
@@ -46,8 +47,9 @@ class Sheets:
     def judge(self, run, reference):
         if run.status != 0:
             return f"status {run.status}: {run.stderr.strip()[-300:]}"
-        if run.sheets != sorted(self.names) or sorted(run.listed) != sorted(self.names):
-            return f"sheets {run.sheets}, listed {run.listed}, expected {sorted(self.names)}"
+        files = sorted(self.names) + kits_for(self.names)
+        if run.sheets + run.kits != files or sorted(run.listed) != files:
+            return f"sheets {run.sheets}, kits {run.kits}, listed {run.listed}, expected {files}"
         if self.like is not None:
             ref = reference(self.like)
             for name in self.names:
@@ -68,8 +70,8 @@ class StepFailed:
     def judge(self, run, reference):
         if run.status != 3 or not message_matches(run, self.pattern):
             return f"status {run.status}, stderr {run.stderr.strip()[-300:]!r}, expected 3 and /{self.pattern}/"
-        if run.sheets != sorted(self.written):
-            return f"sheets {run.sheets}, expected {sorted(self.written)}"
+        if run.sheets != sorted(self.written) or run.kits != kits_for(self.written):
+            return f"sheets {run.sheets}, kits {run.kits}, expected {sorted(self.written)}"
         return None
 
     def text(self):
@@ -86,8 +88,8 @@ class Halted:
     def judge(self, run, reference):
         if run.status != 1 or not message_matches(run, f"Datei nicht gefunden: {self.name}"):
             return f"status {run.status}, stderr {run.stderr.strip()[-300:]!r}"
-        if run.sheets != sorted(self.written):
-            return f"sheets {run.sheets}, expected {sorted(self.written)}"
+        if run.sheets != sorted(self.written) or run.kits != kits_for(self.written):
+            return f"sheets {run.sheets}, kits {run.kits}, expected {sorted(self.written)}"
         return None
 
     def text(self):

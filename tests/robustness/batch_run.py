@@ -23,6 +23,28 @@ SANITIZER_ENV = {
 }
 
 
+def kits_for(sheets):
+    """The print kits a run with these sheets writes: one per complete set,
+    one per set chart."""
+    kits = set()
+    for name in sheets:
+        if name == "kombinierteSternkarte.bmp":
+            kits.add("kombinierteSternkarte.pdf")
+        elif name.startswith("Grundblatt"):
+            suffix = name[len("Grundblatt"):-len(".bmp")]
+            if {f"Zeiger{suffix}.bmp", f"Deckblatt{suffix}.bmp"} <= set(sheets):
+                kits.add(f"Bastelbogen{suffix}.pdf")
+    return sorted(kits)
+
+
+def kit_problem(path):
+    """What is wrong with a kit file, or None when it is a whole PDF."""
+    data = path.read_bytes()
+    if not data.startswith(b"%PDF-") or not data.rstrip().endswith(b"%%EOF"):
+        return f"{path.name}: not a whole PDF ({len(data)} bytes)"
+    return None
+
+
 def random_bytes(seed, size):
     return random.Random(seed).randbytes(size)
 
@@ -47,8 +69,9 @@ class Run:
         self.listed = [line for line in stdout.splitlines() if line]
         # A folder in the way of a sheet is no sheet, and no stray either.
         self.sheets = sorted(p.name for p in folder.iterdir() if p.suffix == ".bmp" and p.is_file())
+        self.kits = sorted(p.name for p in folder.iterdir() if p.suffix == ".pdf" and p.is_file())
         self.strays = sorted(p.name for p in folder.iterdir()
-                             if p.name not in DATA_FILES and p.suffix != ".bmp")
+                             if p.name not in DATA_FILES and p.suffix not in (".bmp", ".pdf"))
 
     def sanitizer_report(self):
         return (self.status == SANITIZER_STATUS or "runtime error:" in self.stderr
@@ -56,7 +79,7 @@ class Run:
 
     def problems(self):
         """Faults that no outcome excuses: a crash, a sanitizer report, a
-        partial or stray file, a listed file that is not there."""
+        partial or stray file (sheet or kit), a listed file that is not there."""
         found = []
         if self.status < 0 or self.status >= 128:
             found.append(f"ended by signal (status {self.status})")
@@ -67,8 +90,11 @@ class Run:
         for name in self.sheets:
             if (problem := sheet_problem(self.folder / name)):
                 found.append(problem)
+        for name in self.kits:
+            if (problem := kit_problem(self.folder / name)):
+                found.append(problem)
         for name in self.listed:
-            if name not in self.sheets:
+            if name not in self.sheets + self.kits:
                 found.append(f"listed but not written: {name}")
         return found
 

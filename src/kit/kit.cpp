@@ -1,0 +1,61 @@
+#include "kit/kit.h"
+
+#include <memory>
+
+#include "chart/chart_settings.h"
+#include "graphics/safe_file.h"
+#include "kit/kit_document.h"
+#include "kit/kit_instructions.h"
+#include "kit/kit_picture.h"
+#include "sheets/sheets.h"
+
+KitState Kit;
+
+namespace {
+
+bool SetComplete() {
+    if (Chart.drawSetChart) return Kit.cover.has_value();
+    return Kit.base && Kit.pointer && Kit.cover;
+}
+
+KitDocument SetChartDocument(const KitPaper& paper) {
+    return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(), "", nullptr, "",
+            {{&*Kit.cover, "kombinierte Sternkarte"}}};
+}
+
+KitDocument PlanisphereDocument(const KitPaper& paper, cairo_surface_t* picture, const KitMoment& moment) {
+    return {paper,
+            KitTitle(),
+            InstructionMarkup(),
+            picture,
+            PictureCaption(moment),
+            {{&*Kit.base, "Grundblatt"}, {&*Kit.pointer, "Zeiger"}, {&*Kit.cover, "Deckblatt"}}};
+}
+
+}  // namespace
+
+void ForgetKitSheets() { Kit = KitState{}; }
+
+void KeepSheetForKit(KitPart part, const Canvas& sheet) {
+    std::optional<KeptSheet>& slot = part == KitPart::Base ? Kit.base : part == KitPart::Pointer ? Kit.pointer : Kit.cover;
+    slot = KeepSheet(sheet);
+}
+
+KitWritten WriteKitOfSet() {
+    if (!SetComplete()) return {};
+    const KitPaper paper = ChooseKitPaper();
+    const std::string fileName =
+        Chart.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix() + ".pdf";
+    std::vector<std::uint8_t> pdf;
+    if (Chart.drawSetChart) {
+        pdf = RenderKit(SetChartDocument(paper), fileName);
+    } else {
+        const KitMoment moment = TonightAtNine();
+        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
+            DrawAssembledPlanisphere(*Kit.base, *Kit.pointer, *Kit.cover, moment), &cairo_surface_destroy);
+        pdf = RenderKit(PlanisphereDocument(paper, picture.get(), moment), fileName);
+    }
+    ForgetKitSheets();
+    WriteFileSafely(fileName, [&pdf](int fd) { return WriteAll(fd, pdf.data(), pdf.size()); });
+    return {fileName, paper.notice};
+}

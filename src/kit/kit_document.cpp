@@ -1,0 +1,172 @@
+#include "kit/kit_document.h"
+
+#include <memory>
+#include <numbers>
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
+#include "base/errors.h"
+#include "kit/kit_instructions.h"
+
+namespace {
+
+constexpr double PointsPerMm = 72 / 25.4;
+constexpr double PageMargin = 12 * PointsPerMm;
+constexpr double ColumnGap = 8 * PointsPerMm;
+constexpr double PictureWidth = 92 * PointsPerMm;
+constexpr const char* TextFont = "DejaVu Sans";
+
+// The corner marks stand off the picture by the gap and are this long.
+constexpr double MarkGap = 2 * PointsPerMm;
+constexpr double MarkLength = 4 * PointsPerMm;
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+// Text measured in points: Pango's resolution set to 72 dpi.
+Layout NewLayout(cairo_t* cr, const std::string& markup, double sizePt, double widthPt) {
+    Layout layout(pango_cairo_create_layout(cr), &g_object_unref);
+    pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), 72);
+    PangoFontDescription* font = pango_font_description_from_string(TextFont);
+    pango_font_description_set_size(font, static_cast<int>(sizePt * PANGO_SCALE));
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_context_changed(layout.get());
+    if (widthPt > 0) pango_layout_set_width(layout.get(), static_cast<int>(widthPt * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    pango_layout_set_markup(layout.get(), markup.c_str(), -1);
+    return layout;
+}
+
+double LayoutHeight(PangoLayout* layout) {
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    return static_cast<double>(height) / PANGO_SCALE;
+}
+
+// The largest size from 10 points down at which the text fits the height.
+Layout FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, double heightPt) {
+    for (double size = 10;; size -= 0.25) {
+        Layout layout = NewLayout(cr, markup, size, widthPt);
+        if (LayoutHeight(layout.get()) <= heightPt || size <= 6) return layout;
+    }
+}
+
+void DrawInstructionPage(cairo_t* cr, const KitDocument& document) {
+    const KitPaper& paper = document.paper;
+    const double textWidth = paper.widthPt - 2 * PageMargin - ColumnGap - PictureWidth;
+    const Layout text = FittedLayout(cr, document.instructionMarkup, textWidth, paper.heightPt - 2 * PageMargin);
+    cairo_move_to(cr, PageMargin, PageMargin);
+    pango_cairo_show_layout(cr, text.get());
+
+    const double left = paper.widthPt - PageMargin - PictureWidth;
+    const double top = PageMargin + 8 * PointsPerMm;
+    const double scale = PictureWidth / cairo_image_surface_get_width(document.picture);
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, document.picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    const Layout caption = NewLayout(cr, document.pictureCaption, 8, PictureWidth);
+    cairo_move_to(cr, left, top + cairo_image_surface_get_height(document.picture) * scale + 3 * PointsPerMm);
+    pango_cairo_show_layout(cr, caption.get());
+    cairo_show_page(cr);
+}
+
+// The sheet's pixels in a cairo image, which the PDF surface embeds as they are.
+cairo_surface_t* SheetImage(const KeptSheet& sheet) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheet.width, sheet.height);
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    KeptSheetRows rows(sheet);
+    for (int y = 0; y < sheet.height; ++y)
+        rows.NextRow(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride));
+    cairo_surface_mark_dirty(image);
+    return image;
+}
+
+// Two short lines at each corner, in the margin, continuing the picture's edges.
+void DrawCornerMarks(cairo_t* cr, double left, double top, double right, double bottom) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.3);
+    for (const double x : {left, right}) {
+        const double outward = x == left ? -1 : 1;
+        for (const double y : {top, bottom}) {
+            const double upward = y == top ? -1 : 1;
+            cairo_move_to(cr, x + outward * MarkGap, y);
+            cairo_rel_line_to(cr, outward * MarkLength, 0);
+            cairo_move_to(cr, x, y + upward * MarkGap);
+            cairo_rel_line_to(cr, 0, upward * MarkLength);
+        }
+    }
+    cairo_stroke(cr);
+}
+
+// The label reads upwards in the left margin, clear of what printers leave blank.
+void DrawSheetLabel(cairo_t* cr, const std::string& label, double left, double centreY) {
+    const Layout layout = NewLayout(cr, label, 9, 0);
+    int width = 0, height = 0;
+    pango_layout_get_size(layout.get(), &width, &height);
+    cairo_save(cr);
+    cairo_translate(cr, left / 2 - static_cast<double>(height) / PANGO_SCALE / 2,
+                    centreY + static_cast<double>(width) / PANGO_SCALE / 2);
+    cairo_rotate(cr, -std::numbers::pi / 2);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
+}
+
+void DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage& page) {
+    const double left = (paper.widthPt - SheetWidthPt) / 2;
+    const double top = (paper.heightPt - SheetHeightPt) / 2;
+    cairo_surface_t* image = SheetImage(*page.sheet);
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, SheetWidthPt / page.sheet->width, SheetHeightPt / page.sheet->height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    // Shown pixel for pixel, never smoothed.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+    DrawCornerMarks(cr, left, top, left + SheetWidthPt, top + SheetHeightPt);
+    DrawSheetLabel(cr, page.name + " \u2013 " + KitLatitudeText() + " \u2013 bei 100 % drucken (Tats\u00e4chliche Gr\u00f6\u00dfe)",
+                   left, paper.heightPt / 2);
+    cairo_show_page(cr);
+}
+
+[[noreturn]] void FailRendering(const std::string& fileName, cairo_status_t status) {
+    const std::string reason = status == CAIRO_STATUS_NO_MEMORY
+                                   ? "zu wenig Arbeitsspeicher"
+                                   : std::string("Fehler der PDF-Bibliothek (") + cairo_status_to_string(status) + ")";
+    throw StepError("Die Datei " + fileName + " kann nicht erstellt werden: " + reason);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> RenderKit(const KitDocument& document, const std::string& fileName) {
+    std::vector<std::uint8_t> bytes;
+    cairo_surface_t* pdf =
+        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, document.paper.widthPt, document.paper.heightPt);
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "sternkarte");
+    cairo_t* cr = cairo_create(pdf);
+    if (!document.instructionMarkup.empty()) DrawInstructionPage(cr, document);
+    for (const KitSheetPage& page : document.sheets) DrawSheetPage(cr, document.paper, page);
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    const cairo_status_t finished = cairo_surface_status(pdf);
+    cairo_surface_destroy(pdf);
+    if (drawn != CAIRO_STATUS_SUCCESS) FailRendering(fileName, drawn);
+    if (finished != CAIRO_STATUS_SUCCESS) FailRendering(fileName, finished);
+    return bytes;
+}

@@ -1,0 +1,32 @@
+// Lays out the kit as a PDF through cairo's PDF surface, with Pango for the
+// text: the instruction page with the picture, then one page per sheet at
+// 300 dpi.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "kit/kept_sheet.h"
+#include "kit/kit_paper.h"
+
+struct KitSheetPage {
+    const KeptSheet* sheet;
+    std::string name;  // "Grundblatt", the first words of the page's label
+};
+
+struct KitDocument {
+    KitPaper paper;
+    std::string title;
+    // The instruction page comes first when it has a text; its picture
+    // (owned by the caller) stands beside the text.
+    std::string instructionMarkup;
+    cairo_surface_t* picture = nullptr;
+    std::string pictureCaption;
+    std::vector<KitSheetPage> sheets;
+};
+
+// The whole PDF; a cairo failure throws StepError naming `fileName`.
+std::vector<std::uint8_t> RenderKit(const KitDocument& document, const std::string& fileName);

@@ -1,0 +1,120 @@
+#include "kit/kit_instructions.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
+#include "sheets/sheet_drawing.h"
+
+namespace {
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::string Heading(const std::string& text) { return "\n<b>" + text + "</b>\n"; }
+
+// The colour a line is drawn in when the sheets are coloured, else black.
+std::string LineColour(const char* colouredName) { return Chart.colored ? colouredName : "schwarzen"; }
+
+// What the cover's hour ring counts, as the sheets were drawn.
+std::string ClockName() {
+    if (!Chart.useZoneTime) return "die mittlere Ortszeit (MOZ) Ihres Ortes";
+    if (Chart.zoneMeridian == 15) return "die Mitteleurop\u00e4ische Zeit (MEZ, Zonenmeridian 15\u00b0 \u00f6.L.)";
+    const std::string meridian = Trimmed(FormatNumber(std::fabs(Chart.zoneMeridian), 3.0L)) + "\u00b0 " +
+                                 (Chart.zoneMeridian >= 0 ? "\u00f6.L." : "w.L.");
+    return "die Zonenzeit des Meridians " + meridian;
+}
+
+std::string ClockShortName() {
+    if (!Chart.useZoneTime) return "Ortszeit";
+    return Chart.zoneMeridian == 15 ? "MEZ" : "Zonenzeit";
+}
+
+std::string Printing() {
+    return Heading("1. Drucken") +
+           "Die Seiten 2 bis 4 in Originalgr\u00f6\u00dfe drucken: im Druckdialog \u201eTats\u00e4chliche "
+           "Gr\u00f6\u00dfe\u201c bzw. \u201e100\u00a0%\u201c w\u00e4hlen, nicht \u201eAn Seite anpassen\u201c; "
+           "Querformat; d\u00fcnner Karton von etwa 160\u00a0g/\u2060m\u00b2. Zur Kontrolle: Die Eckmarken einer "
+           "Seite stehen waagerecht 226,9\u00a0mm und senkrecht 193,0\u00a0mm auseinander. Den Zeiger kann man "
+           "auch auf Klarsichtfolie drucken, dann bleiben die Sterne unter ihm sichtbar.\n";
+}
+
+std::string Cutting() {
+    return Heading("2. Ausschneiden") +
+           "\u2022 <b>Grundblatt</b> (Seite 2): entlang des \u00e4u\u00dferen " + LineColour("roten") +
+           " Kreises.\n"
+           "\u2022 <b>Deckblatt</b> (Seite 4): entlang des \u00e4u\u00dferen " + LineColour("blauen") +
+           " Kreises au\u00dfen um den Stundenring \u2013 sonst verdeckt es die Datumsskala. Dann das "
+           "wei\u00dfe Horizontfenster entlang der schwarzen Umrisslinie heraustrennen (Cutter und "
+           "Schneidunterlage); die Linien im Fenster fallen dabei weg, das Grau mit den zwei schwarzen "
+           "D\u00e4mmerungsb\u00f6gen bleibt.\n"
+           "\u2022 <b>Zeiger</b> (Seite 3): entlang des schwarzen Rechtecks. Die V-Zeichen an seinen "
+           "Enden sind Ablesemarken und bleiben stehen.\n";
+}
+
+std::string Stacking() {
+    const std::string baseCentre = Northern()
+                                       ? "Die Mitte des Grundblatts ist der Himmelsnordpol, dicht beim Polarstern. "
+                                       : "Das Grundblatt tr\u00e4gt in seiner Mitte, dem Himmelss\u00fcdpol, ein eigenes Kreuz. ";
+    return Heading("3. Zusammensetzen") +
+           "Von unten nach oben: Grundblatt, Deckblatt, Zeiger. Das Deckblatt so auflegen, dass sein Rand "
+           "genau auf dem schwarzen Kreis innen an der Datumsskala liegt. " + baseCentre +
+           "Mit einer Nadel durch das Mittelkreuz des Deckblatts und die Mitte des Grundblatts stechen, "
+           "den Zeiger mit seinem kleinen " + (Chart.colored ? "roten " : "") +
+           "Kreuz dar\u00fcberlegen und alle drei Teile mit einer Musterbeutelklammer verbinden. "
+           "Sie sollen sich leicht gegeneinander drehen lassen.\n";
+}
+
+std::string Setting() {
+    return Heading("4. Einstellen") +
+           "Die Sternscheibe (das Grundblatt) drehen, bis das Datum der Datumsskala an der Uhrzeit des "
+           "Stundenrings steht. Der Stundenring z\u00e4hlt " + ClockName() +
+           "; in der Sommerzeit eine Stunde weniger einstellen (22\u00a0Uhr Sommerzeit: 21\u00a0Uhr). Das Fenster "
+           "zeigt dann den Himmel \u00fcber dem Horizont.\n";
+}
+
+std::string EquationOfTimeLoop() {
+    if (!Chart.drawEotLoop)
+        return "\u2022 Dieser Zeiger hat keine <b>Zeitgleichungsschleife</b>; das Programm zeichnet sie, wenn "
+               "die letzte Frage mit \u201ej\u201c beantwortet wird.\n";
+    return "\u2022 <b>Zeitgleichungsschleife</b>: Die rechte H\u00e4lfte des Zeigers \u00fcber das heutige "
+           "Datum legen. Die Sonne steht auf der Schleife dort, wo sie die Deklination des Tages hat: auf "
+           "dem dicken Strich von Januar bis Juni, auf dem d\u00fcnnen von Juli bis Dezember. Ihr seitlicher "
+           "Abstand von der Mittellinie ist die Zeitgleichung, der Unterschied zwischen wahrer und "
+           "mittlerer Sonnenzeit (1\u00b0 entspricht 4\u00a0Minuten). Dreht man Sternscheibe und Zeiger "
+           "gemeinsam, bis dieser Punkt am Ostrand des Fensters steht, so steht das Datum an der Zeit des "
+           "Sonnenaufgangs; am Westrand an der des Untergangs.\n";
+}
+
+std::string Reading() {
+    const std::string rightAscension =
+        Chart.drawRaScale ? "; seine Spitze zeigt auf der \u00e4u\u00dfersten Skala die Rektaszension in Stunden" : "";
+    return Heading("5. Ablesen") +
+           "\u2022 <b>Horizont</b>: Der Rand des Fensters ist der Horizont mit den Himmelsrichtungen N, O, S "
+           "und W. Die Karte so vor sich halten, dass die Richtung, in die man blickt, unten steht. Sterne am "
+           "Ostrand gehen gerade auf, am Westrand unter. Zwischen den D\u00e4mmerungsb\u00f6gen im Grau "
+           "(6\u00b0 und 18\u00b0 unter dem Horizont) steht die Sonne in der D\u00e4mmerung.\n"
+           "\u2022 <b>Deklinationsskala</b>: Die Mittellinie der rechten Zeigerh\u00e4lfte \u00fcber einen "
+           "Stern legen und an der Skala seine Deklination ablesen (Striche alle 10\u00b0, Zahlen alle 30\u00b0)" +
+           rightAscension + ".\n" + EquationOfTimeLoop();
+}
+
+}  // namespace
+
+std::string KitLatitudeText() { return Trimmed(LatitudeText("\u00b0")); }
+
+std::string KitTitle() { return "Drehbare Sternkarte f\u00fcr " + KitLatitudeText() + " \u2013 Bastelbogen"; }
+
+std::string InstructionMarkup() {
+    return "<span size=\"170%\" weight=\"bold\">" + KitTitle() + "</span>\n" + Printing() + Cutting() +
+           Stacking() + Setting() + Reading();
+}
+
+std::string PictureCaption(const KitMoment& moment) {
+    return "So sieht die fertige Sternkarte aus: eingestellt auf den " + TwoDigitNumber(moment.day) + "." +
+           TwoDigitNumber(moment.month) + ". um " + std::to_string(static_cast<int>(moment.hours)) + " Uhr " +
+           ClockShortName() + ", der Zeiger \u00fcber dem Datum.";
+}

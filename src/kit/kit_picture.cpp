@@ -1,0 +1,171 @@
+#include "kit/kit_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
+#include "sheets/horizon_window.h"
+
+namespace {
+
+// Each picture pixel is the mean of Shrink x Shrink sheet pixels.
+constexpr int Shrink = 4;
+// The table the parts lie on, so that their white paper shows.
+constexpr double TableGrey = 0.86;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface NewImage(cairo_format_t format, int width, int height) {
+    return {cairo_image_surface_create(format, width, height), &cairo_surface_destroy};
+}
+
+// Adds the runs of one sheet row to the colour sums of the picture row,
+// Shrink sheet pixels to a picture pixel.
+void AddRow(const RowRuns& runs, std::vector<std::uint32_t>& sums) {
+    const std::uint32_t end = static_cast<std::uint32_t>(sums.size() / 3 * Shrink);
+    std::uint32_t x = 0;
+    for (std::size_t i = 0; i < runs.count && x < end; ++i) {
+        const std::uint32_t c = runs.colours[i];
+        const std::uint32_t red = c >> 16 & 0xFF, green = c >> 8 & 0xFF, blue = c & 0xFF;
+        for (std::uint32_t left = std::min(runs.lengths[i], end - x); left > 0;) {
+            const std::uint32_t cell = x / Shrink;
+            const std::uint32_t n = std::min(left, (cell + 1) * Shrink - x);
+            std::uint32_t* s = &sums[static_cast<std::size_t>(cell) * 3];
+            s[0] += red * n;
+            s[1] += green * n;
+            s[2] += blue * n;
+            x += n;
+            left -= n;
+        }
+    }
+}
+
+// The sheet reduced by Shrink in each direction, box-filtered, opaque.
+// A sheet whose size is no multiple of Shrink leaves its last pixels out.
+Surface ShrinkSheet(const KeptSheet& sheet) {
+    const int width = sheet.width / Shrink, height = sheet.height / Shrink;
+    Surface image = NewImage(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(image.get());
+    unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    KeptSheetRows rows(sheet);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int k = 0; k < Shrink; ++k) AddRow(rows.NextRowRuns(), sums);
+        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t* s = &sums[static_cast<std::size_t>(x) * 3];
+            constexpr std::uint32_t n = Shrink * Shrink;
+            out[x] = 0xFF000000u | (s[0] / n) << 16 | (s[1] / n) << 8 | s[2] / n;
+        }
+    }
+    cairo_surface_mark_dirty(image.get());
+    return image;
+}
+
+// Makes transparent what the scissors take away from the cover: all beyond
+// its outer circle, and the horizon window.
+void CutCover(cairo_surface_t* cover) {
+    cairo_surface_flush(cover);
+    unsigned char* data = cairo_image_surface_get_data(cover);
+    const int stride = cairo_image_surface_get_stride(cover);
+    const double outer = Sky.OuterRadius - 5 * Sky.ScaleUnit;
+    const double inner = static_cast<double>(Sky.DiscRadius);
+    for (int y = 0; y < cairo_image_surface_get_height(cover); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < cairo_image_surface_get_width(cover); ++x) {
+            const std::int32_t sx = x * Shrink + Shrink / 2, sy = y * Shrink + Shrink / 2;
+            const double r = std::hypot(sx - Sky.DiscCenter.x, sy - Sky.DiscCenter.y);
+            if (r > outer || (r < inner && AboveHorizonLine(sx, sy))) row[x] = 0;
+        }
+    }
+    cairo_surface_mark_dirty(cover);
+}
+
+// The sheet angle at which right ascension `ra` lies on the equator of a disc
+// turned by `rotation`, in cairo's sense of rotation.
+double DiscAngle(long double ra, long double rotation) {
+    const SheetPoint p = ProjectToDisc(ra - rotation, 0);
+    return std::atan2(static_cast<double>(p.y - Sky.DiscCenter.y), static_cast<double>(p.x - Sky.DiscCenter.x));
+}
+
+// The mean sun's right ascension on the date: the date scale puts day d
+// (from 0 at the start of 1 January) at (d - 80) x 360 / 365 degrees.
+long double MeanSunRightAscension(const KitMoment& moment) {
+    long double day = moment.day - 1 + moment.hours / 24;
+    for (int m = 1; m < moment.month; ++m) day += Sky.DaysInMonth[m];
+    return (day - 80) * 360 / 365;
+}
+
+void PaintPart(cairo_t* cr, cairo_surface_t* part) {
+    cairo_set_source_surface(cr, part, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+}
+
+}  // namespace
+
+KitMoment TonightAtNine() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1, 21};
+}
+
+cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
+                                          const KeptSheet& cover, const KitMoment& moment) {
+    ChartSettings set = Chart;
+    set.setDay = moment.day;
+    set.setMonth = moment.month;
+    set.setTime = HhMmFromHours(moment.hours);
+    set.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
+    set.setDayNumber = DayNumber(set.setDay, set.setMonth, 2013, set.setTime);
+    const std::int32_t rotation = ChartRotation(set);
+
+    const double u = Sky.ScaleUnit, R = Sky.OuterRadius;
+    const double cx = Sky.DiscCenter.x, cy = Sky.DiscCenter.y;
+    const double reach = R + 2 * u + 8;  // the pointer's ends and a little table
+    const int size = static_cast<int>(std::ceil(2 * reach / Shrink));
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+    cairo_t* cr = cairo_create(picture);
+    cairo_set_source_rgb(cr, TableGrey, TableGrey, TableGrey);
+    cairo_paint(cr);
+    // The parts are images at a quarter of the sheets' size; their coordinates
+    // are used from here on, with the disc centre in the middle.
+    const double scx = cx / Shrink, scy = cy / Shrink;
+    cairo_translate(cr, size / 2.0 - scx, size / 2.0 - scy);
+
+    const Surface smallBase = ShrinkSheet(base);
+    cairo_save(cr);
+    cairo_arc(cr, scx, scy, R / Shrink, 0, 2 * std::numbers::pi);
+    cairo_clip(cr);
+    cairo_translate(cr, scx, scy);
+    cairo_rotate(cr, DiscAngle(0, rotation) - DiscAngle(0, 0));
+    cairo_translate(cr, -scx, -scy);
+    PaintPart(cr, smallBase.get());
+    cairo_restore(cr);
+
+    const Surface smallCover = ShrinkSheet(cover);
+    CutCover(smallCover.get());
+    PaintPart(cr, smallCover.get());
+
+    const Surface smallPointer = ShrinkSheet(pointer);
+    const double px = cx - 2 * u, py = 4 * u + 5;
+    cairo_save(cr);
+    cairo_translate(cr, scx, scy);
+    cairo_rotate(cr, DiscAngle(MeanSunRightAscension(moment), rotation));
+    cairo_translate(cr, -px / Shrink, -py / Shrink);
+    cairo_rectangle(cr, (px - R + 3 * u) / Shrink, (py - 4 * u) / Shrink, (2 * R - u) / Shrink, 8 * u / Shrink);
+    cairo_clip(cr);
+    PaintPart(cr, smallPointer.get());
+    cairo_restore(cr);
+
+    cairo_destroy(cr);
+    return picture;
+}

@@ -1,0 +1,23 @@
+// The picture of the assembled planisphere on the instruction page: the
+// kept sheets, cut out and stacked as the user will, with the star disc
+// turned to a date and clock time.
+#pragma once
+
+#include <cairo.h>
+
+#include "kit/kept_sheet.h"
+
+// A day of the year and a clock time on the cover's hour ring.
+struct KitMoment {
+    int day = 1;    // 1..31
+    int month = 1;  // 1..12
+    long double hours = 21;
+};
+
+// The current date at 21 o'clock.
+KitMoment TonightAtNine();
+
+// The stacked base sheet, cover and pointer, a quarter of the sheets'
+// size; the pointer lies over the date. The caller destroys the surface.
+cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
+                                          const KeptSheet& cover, const KitMoment& moment);

@@ -1,0 +1,41 @@
+#include "shell/saved_files.h"
+
+#include <cstdio>
+
+#include "base/text_encoding.h"
+#include "sheets/sheet_files.h"
+#include "graphics/primitives.h"
+#include "graphics/surfaces.h"
+#include "kit/kit.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+void ListFile(const std::string& fileName) {
+    if (Shell.FileWrittenHook != nullptr) Shell.FileWrittenHook(fileName);
+}
+
+// The phases run one at a time; the one still pending is the one saving.
+KitPart RunningPart() {
+    if (Shell.basePending) return KitPart::Base;
+    return Shell.pointerPending ? KitPart::Pointer : KitPart::Cover;
+}
+
+}  // namespace
+
+void NoteSavedSheet(const std::string& fileName) {
+    KeepSheetForKit(RunningPart(), Surfaces.grGrafikBMP);
+    ListFile(fileName);
+}
+
+void WriteKitWhenComplete() {
+    const KitWritten kit = WriteKitOfSet();
+    if (kit.fileName.empty()) return;
+    ListFile(kit.fileName);
+    Draw.StatusText = SavedInFolder(kit.fileName);
+    if (kit.notice.empty()) return;
+    std::fprintf(stderr, "%s: %s\n", Shell.ProgramTitle.c_str(), Windows1252ToUtf8(kit.notice).c_str());
+    Draw.StatusText += " - " + kit.notice;
+}
+
+std::string SavedInFolder(const std::string& fileName) { return fileName + " gespeichert in " + SheetFolder(); }

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""The print kit as independent readers see it (poppler-utils, qpdf).
+
+Usage: kit_pdf.py BATCH DATA_DIR CASE
+
+Each case runs sternkarte-batch in a fresh folder and checks the PDF it
+wrote: the pages and their paper, the sheet images (2680 x 2280 at 300 ppi,
+pixel for pixel the BMPs), the instruction page's words, a clean structure."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "robustness"))
+from batch_run import DEFAULTS, WITH_LOOP, make_folder, run_batch  # noqa: E402
+
+A4 = "841.89 x 595.276 pts"
+LETTER = "792 x 612 pts"
+SHEET_WIDTH, SHEET_HEIGHT = 2680, 2280
+SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
+# What the instruction page must tell, whatever the answers.
+KEY_WORDS = ["Tatsächliche Größe", "100 %", "Querformat", "160 g/m²", "Grundblatt", "Deckblatt", "Zeiger",
+             "blauen Kreises", "schwarzen Umrisslinie", "schwarzen Rechtecks", "Mittelkreuz",
+             "Sommerzeit", "Horizont", "Deklination", "Zeitgleichungsschleife"]
+
+
+def tool(*command):
+    done = subprocess.run(command, capture_output=True, text=True)
+    if done.returncode != 0 or done.stderr.strip():
+        raise AssertionError(f"{command[0]}: status {done.returncode}, {done.stderr.strip()}")
+    return done.stdout
+
+
+def bmp_as_rgb(path):
+    """The pixels of one of our BMPs (bottom-up, blue-green-red) as top-down RGB."""
+    data = path.read_bytes()
+    row_bytes = SHEET_WIDTH * 3
+    rows = [data[54 + y * row_bytes:54 + (y + 1) * row_bytes] for y in reversed(range(SHEET_HEIGHT))]
+    bgr = b"".join(rows)
+    rgb = bytearray(len(bgr))
+    rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
+    return bytes(rgb)
+
+
+def ppm_pixels(path):
+    data = path.read_bytes()
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not match:
+        raise AssertionError(f"{path.name}: not an 8-bit PPM")
+    return (int(match[1]), int(match[2])), data[match.end():]
+
+
+class Kit:
+    def __init__(self, batch, data_dir, answers, paper_env, kit_name, sheets):
+        self.folder = make_folder(data_dir)
+        env = {k: v for k, v in os.environ.items() if k not in ("PAPERSIZE", "PAPERCONF")}
+        env.update(paper_env)
+        saved = dict(os.environ)
+        os.environ.clear()
+        os.environ.update(env)
+        try:
+            self.run = run_batch(batch, self.folder, answers)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+        self.pdf = self.folder / kit_name
+        self.sheets = sheets
+        self.faults = []
+        problems = self.run.problems()
+        if self.run.status != 0 or problems:
+            raise AssertionError(f"status {self.run.status}, {problems}, {self.run.stderr.strip()}")
+        if self.run.listed != sheets + [kit_name]:
+            raise AssertionError(f"listed {self.run.listed}")
+
+    def close(self):
+        shutil.rmtree(self.folder)
+
+    def expect(self, condition, text):
+        if not condition:
+            self.faults.append(text)
+
+    def info(self, key):
+        return re.search(rf"^{key}:\s+(.*)$", tool("pdfinfo", str(self.pdf)), re.M)[1]
+
+    def check_pages(self, count, size):
+        self.expect(self.info("Pages") == str(count), f"{self.info('Pages')} pages, expected {count}")
+        self.expect(self.info("Page size").startswith(size), f"page size {self.info('Page size')}, expected {size}")
+        tool("qpdf", "--check", str(self.pdf))
+
+    def check_sheet_images(self, first_page):
+        """One image on each sheet page, listed at 300 ppi, and extracted it
+        equals its BMP."""
+        last_page = first_page + len(self.sheets) - 1
+        listed = tool("pdfimages", "-list", "-f", str(first_page), "-l", str(last_page), str(self.pdf))
+        rows = [line.split() for line in listed.splitlines()[2:]]
+        self.expect([int(r[0]) for r in rows] == list(range(first_page, last_page + 1)), f"images: {listed}")
+        for r in rows:
+            self.expect(r[3:5] == ["2680", "2280"] and r[12:14] == ["300", "300"], f"image {r}")
+        out = Path(tempfile.mkdtemp(prefix="sternkarte-kit-images-"))
+        try:
+            tool("pdfimages", "-f", str(first_page), "-l", str(last_page), str(self.pdf), str(out / "sheet"))
+            extracted = sorted(out.iterdir())
+            self.expect(len(extracted) == len(self.sheets), f"extracted {extracted}")
+            for sheet, image in zip(self.sheets, extracted):
+                size, pixels = ppm_pixels(image)
+                self.expect(size == (SHEET_WIDTH, SHEET_HEIGHT), f"{sheet}: image {size}")
+                self.expect(pixels == bmp_as_rgb(self.folder / sheet), f"{sheet}: the PDF's image differs")
+        finally:
+            shutil.rmtree(out)
+
+    def page_text(self, page):
+        return tool("pdftotext", "-f", str(page), "-l", str(page), str(self.pdf), "-")
+
+    def check_words(self, page, words):
+        # Lines end anywhere; the no-break spaces of "100 %" count as blanks,
+        # the word joiner that keeps "g/m²" whole as nothing.
+        text = " ".join(self.page_text(page).replace("\u00a0", " ").replace("\u2060", "").split())
+        for word in words:
+            self.expect(word in text, f"page {page} lacks {word!r}")
+
+
+def planisphere(batch, data_dir, answers, env, suffix, size, words, stderr_pattern=None):
+    sheets = [f"{kind}{suffix}.bmp" for kind in ("Grundblatt", "Zeiger", "Deckblatt")]
+    kit = Kit(batch, data_dir, answers, env, f"Bastelbogen{suffix}.pdf", sheets)
+    try:
+        kit.check_pages(4, size)
+        kit.check_sheet_images(2)
+        kit.check_words(1, KEY_WORDS + words)
+        for page, name in zip((2, 3, 4), ("Grundblatt", "Zeiger", "Deckblatt")):
+            kit.check_words(page, [name, "bei 100 % drucken"])
+        if stderr_pattern:
+            kit.expect(re.search(stderr_pattern, kit.run.stderr), f"stderr {kit.run.stderr.strip()!r}")
+        else:
+            kit.expect(kit.run.stderr == "", f"stderr {kit.run.stderr.strip()!r}")
+        return kit.faults
+    finally:
+        kit.close()
+
+
+def papersize_file(batch, data_dir):
+    """No PAPERSIZE: libpaper reads the papersize file (PAPERCONF names it
+    in place of /etc/papersize)."""
+    conf = Path(tempfile.mkdtemp(prefix="sternkarte-paperconf-")) / "papersize"
+    conf.write_text("letter\n")
+    try:
+        return planisphere(batch, data_dir, DEFAULTS, {"PAPERCONF": str(conf)}, "50nB", LETTER, [])
+    finally:
+        shutil.rmtree(conf.parent)
+
+
+def set_chart(batch, data_dir):
+    kit = Kit(batch, data_dir, [""] * 13 + ["j", "22", "12", "21.00"], {"PAPERSIZE": "a4"},
+              "kombinierteSternkarte.pdf", ["kombinierteSternkarte.bmp"])
+    try:
+        kit.check_pages(1, A4)
+        kit.check_sheet_images(1)
+        kit.check_words(1, ["kombinierte Sternkarte", "50° n.B.", "bei 100 % drucken"])
+        return kit.faults
+    finally:
+        kit.close()
+
+
+LATITUDE_50 = "50° n.B."
+CASES = {
+    "a4": lambda b, d: planisphere(b, d, DEFAULTS, {"PAPERSIZE": "a4"}, "50nB", A4,
+                                   [LATITUDE_50, "MEZ", "keine Zeitgleichungsschleife"]),
+    "letter_with_loop": lambda b, d: planisphere(b, d, WITH_LOOP, {"PAPERSIZE": "letter"}, "50nB", LETTER,
+                                                 [LATITUDE_50, "dicken Strich"]),
+    "papersize_file": papersize_file,
+    "southern_local_time": lambda b, d: planisphere(b, d, ["", "-33.9"] + [""] * 6 + ["o"] + [""] * 4,
+                                                    {"PAPERSIZE": "a4"}, "34sB", A4,
+                                                    ["34° s.B.", "mittlere Ortszeit", "Himmelss\u00fcdpol"]),
+    "paper_too_small": lambda b, d: planisphere(b, d, DEFAULTS, {"PAPERSIZE": "a5"}, "50nB", A4, [],
+                                                r'Papierformat "a5" fasst ein Blatt von 226,9 x 193,0 mm'
+                                                r' mit Rand nicht; der Bastelbogen wird f\u00fcr A4 quer angelegt'),
+    "paper_unknown": lambda b, d: planisphere(b, d, DEFAULTS, {"PAPERSIZE": "quadrat"}, "50nB", A4, [],
+                                              r'Papierformat "quadrat" ist unbekannt'),
+    "set_chart": set_chart,
+}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
+        print(__doc__)
+        return 2
+    batch, data_dir, case = sys.argv[1:]
+    try:
+        faults = CASES[case](batch, data_dir)
+    except AssertionError as error:
+        faults = [str(error)]
+    for fault in faults:
+        print("FAIL: " + fault)
+    if not faults:
+        print(f"ok {case}")
+    return 1 if faults else 0
+
+
+sys.exit(main())

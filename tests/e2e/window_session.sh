@@ -2,7 +2,8 @@
 # The window program under a real X server, as a user runs it: the window
 # covers the screen without decorations and shows the caption, the questions
 # come in the input dialog centred over it, the three sheets follow the
-# answers and the keys between them, and Ctrl+C ends the program with status 0.
+# answers and the keys between them, the print kit follows the set, and
+# Ctrl+C ends the program with status 0.
 # With a batch tool given, the sheets must equal what it writes for the same
 # answers, byte for byte.
 #
@@ -16,11 +17,13 @@ mode=$1 program=$(realpath "$2") data=$3 batch=${4:+$(realpath "$4")}
 if [[ $mode == openbox ]]; then
     answers=("" "" "" "" "" "" "" "" "" "" "" "" "" "" "")
     sheets=(Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp)
+    kit=Bastelbogen50nB.pdf
 else
     # Each typed answer replaces the selected proposal; lost or appended
     # keys would change the files or the number of questions.
     answers=(j -33.87 4,5 j n j j j Z 151.21 150 j 30 n j)
     sheets=(Grundblatt34sB.bmp Zeiger34sB.bmp Deckblatt34sB.bmp)
+    kit=Bastelbogen34sB.pdf
 fi
 
 if [[ $mode == openbox ]]; then start_display openbox; else start_display; fi
@@ -73,6 +76,10 @@ xdotool key space
 wait_until 120 "${sheets[1]}" test -f "$work/${sheets[1]}"
 xdotool key x
 wait_until 120 "${sheets[2]}" test -f "$work/${sheets[2]}"
+# The kit comes whole under its name: the instructions and the three sheets.
+wait_until 60 "$kit" test -f "$work/$kit"
+pages=$(pdfinfo "$work/$kit" | sed -n 's/^Pages: *//p')
+[[ $pages == 4 ]] || fail "$kit has ${pages:-no} pages, expected 4"
 program_running || fail "the program ended early: $(cat "$E2E_TMP/program.log")"
 # Until the next step the caption names the file just saved and its folder.
 saved_caption="sternkarte: ${sheets[2]} gespeichert in $(cd "$work" && pwd -P)"

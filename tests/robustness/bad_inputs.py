@@ -48,7 +48,7 @@ class Sheets:
         if run.status != 0:
             return f"status {run.status}: {run.stderr.strip()[-300:]}"
         files = sorted(self.names) + kits_for(self.names)
-        if run.sheets + run.kits != files or sorted(run.listed) != files:
+        if run.sheets + run.kits != files or sorted(run.listed) != sorted(files):
             return f"sheets {run.sheets}, kits {run.kits}, listed {run.listed}, expected {files}"
         if self.like is not None:
             ref = reference(self.like)

@@ -1,6 +1,6 @@
-// A sheet that cannot be saved ends neither the program nor the set: the
-// error is shown, a key goes on to the next sheet, and nothing is left
-// under the failed sheet's name. (The batch tool stops at the first error,
+// A sheet or print kit that cannot be saved ends neither the program nor
+// the set: the error is shown, a key goes on, and nothing is left under the
+// failed file's name; a set that lost a sheet writes no kit. (The batch tool stops at the first error,
 // so this runs the program on the headless window as the window program does.)
 #include <gtest/gtest.h>
 
@@ -61,12 +61,13 @@ bool IsWholeSheet(const fs::path& path) {
     return fs::is_regular_file(path) && fs::file_size(path) == SheetFileSize;
 }
 
-// Only the data files, the sheets given and the folder in the way.
-void ExpectOnlyFiles(const fs::path& folder, std::initializer_list<std::string> sheets) {
+// Only the data files, the sheets and kits given and the folder in the way.
+void ExpectOnlyFiles(const fs::path& folder, std::initializer_list<std::string> files) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".bmp" && entry.is_regular_file())
-            EXPECT_TRUE(std::find(sheets.begin(), sheets.end(), name) != sheets.end()) << name;
+        const fs::path extension = entry.path().extension();
+        if ((extension == ".bmp" || extension == ".pdf") && entry.is_regular_file())
+            EXPECT_TRUE(std::find(files.begin(), files.end(), name) != files.end()) << name;
         else
             EXPECT_TRUE(entry.is_directory() || name.find(".tmp") == std::string::npos) << name;
     }
@@ -105,6 +106,29 @@ TEST_F(FailedSaveTest, AFailedPointerLeavesWhatWasInItsWayAndTheCoverFollows) {
     std::ifstream earlier("Zeiger50nB.bmp/earlier");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier pointer");
     ExpectOnlyFiles(fs::current_path(), {"Grundblatt50nB.bmp", "Deckblatt50nB.bmp"});
+}
+
+TEST_F(FailedSaveTest, AKitThatCannotBeWrittenIsShownAndEscStartsTheNextSet) {
+    fs::create_directory("Bastelbogen50nB.pdf");
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        RunToPrompt();
+        if (sheet < 2) PressKey();
+    }
+    EXPECT_NE(Shell.StatusText.find("Bastelbogen50nB.pdf kann nicht geschrieben werden"), std::string::npos)
+        << Shell.StatusText;
+    for (const char* sheet : {"Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"})
+        EXPECT_TRUE(IsWholeSheet(sheet)) << sheet;
+    ExpectOnlyFiles(fs::current_path(), {"Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"});
+    // As after a sheet's error: Esc asks the questions again and the next
+    // set begins; with the way cleared its kit is written.
+    fs::remove("Bastelbogen50nB.pdf");
+    window_.pressCharacter(27);
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        RunToPrompt();
+        if (sheet < 2) PressKey();
+    }
+    EXPECT_TRUE(Shell.StatusText.empty()) << Shell.StatusText;
+    EXPECT_TRUE(fs::is_regular_file("Bastelbogen50nB.pdf"));
 }
 
 }  // namespace

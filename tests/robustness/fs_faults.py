@@ -4,9 +4,10 @@
 Usage: fs_faults.py BATCH DATA_DIR CASE
 
 Cases: readonly_folder, base_sheet_is_a_folder, pointer_sheet_is_a_folder,
-disk_full, file_size_limit, temporary_names_taken. In each the failed save is reported (status 3,
-the German message naming the sheet), no sheet is left damaged or half
-written, and an earlier sheet of the same name stays as it was. Exits 77
+disk_full, file_size_limit, temporary_names_taken, kit_is_a_folder,
+kit_disk_full. In each the failed save is reported (status 3, the German
+message naming the file), no sheet or kit is left damaged or half written,
+and an earlier file of the same name stays as it was. Exits 77
 (skipped) when the fault cannot be made here, saying why."""
 import os
 import resource
@@ -195,6 +196,45 @@ def temporary_names_taken(batch, data_dir, checks):
         shutil.rmtree(folder)
 
 
+SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
+KIT = "Bastelbogen50nB.pdf"
+EARLIER_KIT = b"%PDF-1.5\n% an earlier kit\n%%EOF\n"
+
+
+def check_failed_kit(run, checks):
+    """The kit failed after a whole set: every sheet written and listed."""
+    check_failed_save(run, KIT, checks)
+    checks.expect(run.listed == SET, f"listed {run.listed}, expected {SET}")
+
+
+def kit_is_a_folder(batch, data_dir, checks):
+    """The kit's name is taken by a folder: the rename over it fails after
+    the kit was written in full under its temporary name."""
+    folder = make_folder(data_dir)
+    try:
+        (folder / KIT).mkdir()
+        (folder / KIT / "inside").write_bytes(b"kept")
+        run = run_batch(batch, folder, DEFAULTS)
+        check_failed_kit(run, checks)
+        checks.expect((folder / KIT / "inside").read_bytes() == b"kept", f"the folder {KIT} was changed")
+    finally:
+        shutil.rmtree(folder)
+
+
+def kit_disk_full(batch, data_dir, checks):
+    """Room for the three sheets beside an earlier kit, not for the new kit:
+    the earlier kit must survive byte for byte."""
+    sheet_pages = 3 * -(-(54 + 2680 * 3 * 2280) // 4096)
+    # The sheets, the data files and the earlier kit, and 40 pages more.
+    with tmpfs(f"{(sheet_pages + 10 + 40) * 4}k") as point:
+        copy_data(data_dir, point)
+        (point / KIT).write_bytes(EARLIER_KIT)
+        run = run_batch(batch, point, DEFAULTS)
+        check_failed_kit(run, checks)
+        checks.expect("der Datentr\u00e4ger ist voll" in run.stderr, f"no full disk named: {run.stderr.strip()!r}")
+        checks.expect((point / KIT).read_bytes() == EARLIER_KIT, "the earlier kit was damaged")
+
+
 CASES = {
     "readonly_folder": readonly_folder,
     "base_sheet_is_a_folder": lambda b, d, c: sheet_is_a_folder(b, d, c, "Grundblatt50nB.bmp", []),
@@ -202,6 +242,8 @@ CASES = {
     "disk_full": disk_full,
     "file_size_limit": file_size_limit,
     "temporary_names_taken": temporary_names_taken,
+    "kit_is_a_folder": kit_is_a_folder,
+    "kit_disk_full": kit_disk_full,
 }
 
 

@@ -104,6 +104,10 @@ int main(int argc, char**) {
     StartProgram(system, "sternkarte");
     Shell.FileWrittenHook = PrintSaved;
     Shell.StepErrorHook = FailStep;
+#ifdef STERNKARTE_WITHOUT_KIT
+    // The whole-program benchmark's reference: the same run, no print kit.
+    Shell.KitHook = nullptr;
+#endif
     system.setStopCondition(PlayUser);
     return RunProgram(system);
 }

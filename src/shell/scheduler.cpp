@@ -11,7 +11,6 @@
 #include "shell/keyboard.h"
 #include "shell/program.h"
 #include "shell/saved_files.h"
-#include "shell/saved_files.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -111,7 +110,7 @@ void RunPendingSheet() {
         if (Shell.coverPending) RunHook(Shell.CoverSheetHook);
         if (!Export.lastSaved.empty()) Draw.StatusText = SavedInFolder(Export.lastSaved);
         // A complete set adds its print kit, which names itself in the caption.
-        if (Shell.coverPending) WriteKitWhenComplete();
+        if (Shell.coverPending) RunHook(Shell.KitHook);
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
         ReportStepError(error.what());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sheets/sheets.h"
+#include "shell/saved_files.h"
 
 struct ShellState {
     std::string ProgramTitle;
@@ -14,6 +15,8 @@ struct ShellState {
     void (*BaseSheetHook)() = DrawBaseSheet;
     void (*PointerSheetHook)() = DrawPointerSheet;
     void (*CoverSheetHook)() = DrawCoverSheet;
+    // Runs after the cover's phase: the print kit of a complete set.
+    void (*KitHook)() = WriteKitWhenComplete;
     // Told the name of every file a set wrote (the batch tool lists them).
     void (*FileWrittenHook)(const std::string& fileName) = nullptr;
     // Told every error a step reported (the batch tool fails on it).

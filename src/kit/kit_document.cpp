@@ -166,6 +166,9 @@ std::vector<std::uint8_t> RenderKit(const KitDocument& document, const std::stri
     cairo_surface_finish(pdf);
     const cairo_status_t finished = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
+    // Pango's font map holds fontconfig's fonts for the thread; a kit is
+    // rare, and the next one loads them again.
+    pango_cairo_font_map_set_default(nullptr);
     if (drawn != CAIRO_STATUS_SUCCESS) FailRendering(fileName, drawn);
     if (finished != CAIRO_STATUS_SUCCESS) FailRendering(fileName, finished);
     return bytes;

@@ -56,16 +56,9 @@ def ppm_pixels(path):
 class Kit:
     def __init__(self, batch, data_dir, answers, paper_env, kit_name, sheets):
         self.folder = make_folder(data_dir)
-        env = {k: v for k, v in os.environ.items() if k not in ("PAPERSIZE", "PAPERCONF")}
-        env.update(paper_env)
-        saved = dict(os.environ)
-        os.environ.clear()
-        os.environ.update(env)
-        try:
-            self.run = run_batch(batch, self.folder, answers)
-        finally:
-            os.environ.clear()
-            os.environ.update(saved)
+        # Only the paper named here: none from the caller's environment.
+        env = dict({"PAPERSIZE": None, "PAPERCONF": None}, **paper_env)
+        self.run = run_batch(batch, self.folder, answers, extra_env=env)
         self.pdf = self.folder / kit_name
         self.sheets = sheets
         self.faults = []

@@ -100,8 +100,9 @@ class Run:
 
 
 def run_batch(batch, folder, answers, timeout=600, preexec=None, extra_env=None):
+    """`extra_env` adds to the environment; a value None takes the variable out."""
     stdin = "".join(a + "\n" for a in answers)
-    env = dict(os.environ, **(extra_env or {}))
+    env = {k: v for k, v in dict(os.environ, **(extra_env or {})).items() if v is not None}
     for key, value in SANITIZER_ENV.items():
         env.setdefault(key, value)
     try:

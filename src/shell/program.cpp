@@ -15,6 +15,7 @@
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
+#include "kit/kit.h"
 #include "platform/window_system.h"
 #include "shell/keyboard.h"
 #include "shell/sheet_setup.h"
@@ -42,6 +43,7 @@ void ResetProgramState() {
     Sheet = SheetState{};
     Export = ExportState{};
     Cover = CoverSheetState{};
+    Kit = KitState{};
     DataFiles = DataFileState{};
     FreeFont();
     StrokeText = StrokeTextState{};

@@ -66,7 +66,8 @@ CASES = {
 
 
 def run_case(batch, data_dir, name):
-    """The case's sheets as (name, hash) in the order written, or a problem."""
+    """The case's sheets as (name, hash) in the order written, or a problem.
+    The print kits are left out: they carry the day they were made."""
     folder = make_folder(data_dir)
     try:
         run = run_batch(batch, folder, CASES[name])
@@ -75,7 +76,7 @@ def run_case(batch, data_dir, name):
         if problems := run.problems():
             return None, "; ".join(problems)
         return [(sheet, hashlib.sha256((folder / sheet).read_bytes()).hexdigest())
-                for sheet in run.listed], None
+                for sheet in run.listed if sheet.endswith(".bmp")], None
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

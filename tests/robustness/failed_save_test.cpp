@@ -114,8 +114,8 @@ TEST_F(FailedSaveTest, AKitThatCannotBeWrittenIsShownAndEscStartsTheNextSet) {
         RunToPrompt();
         if (sheet < 2) PressKey();
     }
-    EXPECT_NE(Shell.StatusText.find("Bastelbogen50nB.pdf kann nicht geschrieben werden"), std::string::npos)
-        << Shell.StatusText;
+    EXPECT_NE(Draw.StatusText.find("Bastelbogen50nB.pdf kann nicht geschrieben werden"), std::string::npos)
+        << Draw.StatusText;
     for (const char* sheet : {"Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"})
         EXPECT_TRUE(IsWholeSheet(sheet)) << sheet;
     ExpectOnlyFiles(fs::current_path(), {"Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"});
@@ -127,7 +127,7 @@ TEST_F(FailedSaveTest, AKitThatCannotBeWrittenIsShownAndEscStartsTheNextSet) {
         RunToPrompt();
         if (sheet < 2) PressKey();
     }
-    EXPECT_TRUE(Shell.StatusText.empty()) << Shell.StatusText;
+    EXPECT_TRUE(Draw.StatusText.empty()) << Draw.StatusText;
     EXPECT_TRUE(fs::is_regular_file("Bastelbogen50nB.pdf"));
 }
 

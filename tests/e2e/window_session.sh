@@ -81,9 +81,10 @@ wait_until 60 "$kit" test -f "$work/$kit"
 pages=$(pdfinfo "$work/$kit" | sed -n 's/^Pages: *//p')
 [[ $pages == 4 ]] || fail "$kit has ${pages:-no} pages, expected 4"
 program_running || fail "the program ended early: $(cat "$E2E_TMP/program.log")"
-# Until the next step the caption names the file just saved and its folder.
-saved_caption="sternkarte: ${sheets[2]} gespeichert in $(cd "$work" && pwd -P)"
-wait_until 10 "the caption naming ${sheets[2]}" eval '[[ "$(window_name "$MAIN_WINDOW")" == "$saved_caption" ]]'
+# Until the next step the caption names the file just saved, the kit after
+# the cover, and its folder.
+saved_caption="sternkarte: $kit gespeichert in $(cd "$work" && pwd -P)"
+wait_until 10 "the caption naming $kit" eval '[[ "$(window_name "$MAIN_WINDOW")" == "$saved_caption" ]]'
 
 # After the cover sheet Esc starts the questions again, the window stays, and
 # Enter keeps every last answer; the base sheet follows at once.

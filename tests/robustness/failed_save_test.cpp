@@ -127,7 +127,7 @@ TEST_F(FailedSaveTest, AKitThatCannotBeWrittenIsShownAndEscStartsTheNextSet) {
         RunToPrompt();
         if (sheet < 2) PressKey();
     }
-    EXPECT_TRUE(Draw.StatusText.empty()) << Draw.StatusText;
+    EXPECT_EQ(Draw.StatusText.rfind("Bastelbogen50nB.pdf gespeichert in ", 0), 0u) << Draw.StatusText;
     EXPECT_TRUE(fs::is_regular_file("Bastelbogen50nB.pdf"));
 }
 

@@ -22,15 +22,9 @@ std::string LineColour(const char* colouredName) { return Chart.colored ? colour
 // What the cover's hour ring counts, as the sheets were drawn.
 std::string ClockName() {
     if (!Chart.useZoneTime) return "die mittlere Ortszeit (MOZ) Ihres Ortes";
-    if (Chart.zoneMeridian == 15) return "die Mitteleurop\u00e4ische Zeit (MEZ, Zonenmeridian 15\u00b0 \u00f6.L.)";
     const std::string meridian = Trimmed(FormatNumber(std::fabs(Chart.zoneMeridian), 3.0L)) + "\u00b0 " +
                                  (Chart.zoneMeridian >= 0 ? "\u00f6.L." : "w.L.");
-    return "die Zonenzeit des Meridians " + meridian;
-}
-
-std::string ClockShortName() {
-    if (!Chart.useZoneTime) return "Ortszeit";
-    return Chart.zoneMeridian == 15 ? "MEZ" : "Zonenzeit";
+    return "die Zonenzeit " + ClockTimeName(Chart) + " des Zonenmeridians " + meridian;
 }
 
 std::string Printing() {
@@ -116,5 +110,5 @@ std::string InstructionMarkup() {
 std::string PictureCaption(const KitMoment& moment) {
     return "So sieht die fertige Sternkarte aus: eingestellt auf den " + TwoDigitNumber(moment.day) + "." +
            TwoDigitNumber(moment.month) + ". um " + std::to_string(static_cast<int>(moment.hours)) + " Uhr " +
-           ClockShortName() + ", der Zeiger \u00fcber dem Datum.";
+           ClockTimeName(Chart) + ", der Zeiger \u00fcber dem Datum.";
 }

@@ -1,9 +1,10 @@
 #include "kit/kit.h"
 
 #include <memory>
+#include <vector>
 
+#include "base/atomic_file.h"
 #include "chart/chart_settings.h"
-#include "graphics/safe_file.h"
 #include "kit/kit_document.h"
 #include "kit/kit_instructions.h"
 #include "kit/kit_picture.h"
@@ -46,16 +47,17 @@ KitWritten WriteKitOfSet() {
     const KitPaper paper = ChooseKitPaper();
     const std::string fileName =
         Chart.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix() + ".pdf";
+    const KitMoment moment = TonightAtNine();
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
+        Chart.drawSetChart ? nullptr : DrawAssembledPlanisphere(*Kit.base, *Kit.pointer, *Kit.cover, moment),
+        &cairo_surface_destroy);
+    const KitDocument document =
+        Chart.drawSetChart ? SetChartDocument(paper) : PlanisphereDocument(paper, picture.get(), moment);
+    // Laid out in memory, then written in one piece: cairo writes in many
+    // small pieces, and the file gets its bytes in one call.
     std::vector<std::uint8_t> pdf;
-    if (Chart.drawSetChart) {
-        pdf = RenderKit(SetChartDocument(paper), fileName);
-    } else {
-        const KitMoment moment = TonightAtNine();
-        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-            DrawAssembledPlanisphere(*Kit.base, *Kit.pointer, *Kit.cover, moment), &cairo_surface_destroy);
-        pdf = RenderKit(PlanisphereDocument(paper, picture.get(), moment), fileName);
-    }
+    RenderKit(document, MemorySink(pdf), fileName);
+    WriteFileAtomically(fileName, [&pdf](const ByteSink& sink) { SinkWrite(sink, pdf.data(), pdf.size()); });
     ForgetKitSheets();
-    WriteFileSafely(fileName, [&pdf](int fd) { return WriteAll(fd, pdf.data(), pdf.size()); });
     return {fileName, paper.notice};
 }

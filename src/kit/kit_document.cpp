@@ -21,10 +21,9 @@ constexpr const char* TextFont = "DejaVu Sans";
 constexpr double MarkGap = 2 * PointsPerMm;
 constexpr double MarkLength = 4 * PointsPerMm;
 
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
+cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
+    return SinkWrite(*static_cast<const ByteSink*>(closure), data, length) ? CAIRO_STATUS_SUCCESS
+                                                                              : CAIRO_STATUS_WRITE_ERROR;
 }
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
@@ -152,10 +151,9 @@ void DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage& page)
 
 }  // namespace
 
-std::vector<std::uint8_t> RenderKit(const KitDocument& document, const std::string& fileName) {
-    std::vector<std::uint8_t> bytes;
-    cairo_surface_t* pdf =
-        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, document.paper.widthPt, document.paper.heightPt);
+void RenderKit(const KitDocument& document, const ByteSink& sink, const std::string& fileName) {
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(WriteToSink, const_cast<ByteSink*>(&sink),
+                                                               document.paper.widthPt, document.paper.heightPt);
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "sternkarte");
     cairo_t* cr = cairo_create(pdf);
@@ -169,7 +167,7 @@ std::vector<std::uint8_t> RenderKit(const KitDocument& document, const std::stri
     // Pango's font map holds fontconfig's fonts for the thread; a kit is
     // rare, and the next one loads them again.
     pango_cairo_font_map_set_default(nullptr);
-    if (drawn != CAIRO_STATUS_SUCCESS) FailRendering(fileName, drawn);
-    if (finished != CAIRO_STATUS_SUCCESS) FailRendering(fileName, finished);
-    return bytes;
+    // The sink knows why a write was refused (a full disk, say).
+    for (const cairo_status_t status : {drawn, finished})
+        if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) FailRendering(fileName, status);
 }

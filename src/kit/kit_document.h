@@ -3,12 +3,12 @@
 // 300 dpi.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <cairo.h>
 
+#include "base/byte_sink.h"
 #include "kit/kept_sheet.h"
 #include "kit/kit_paper.h"
 
@@ -28,5 +28,7 @@ struct KitDocument {
     std::vector<KitSheetPage> sheets;
 };
 
-// The whole PDF; a cairo failure throws StepError naming `fileName`.
-std::vector<std::uint8_t> RenderKit(const KitDocument& document, const std::string& fileName);
+// Writes the whole PDF into the sink. A refused write stops it and is left
+// to the sink's owner to report; another cairo failure throws StepError
+// naming `fileName`.
+void RenderKit(const KitDocument& document, const ByteSink& sink, const std::string& fileName);

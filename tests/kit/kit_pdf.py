@@ -6,7 +6,6 @@ Usage: kit_pdf.py BATCH DATA_DIR CASE
 Each case runs sternkarte-batch in a fresh folder and checks the PDF it
 wrote: the pages and their paper, the sheet images (2680 x 2280 at 300 ppi,
 pixel for pixel the BMPs), the instruction page's words, a clean structure."""
-import os
 import re
 import shutil
 import subprocess

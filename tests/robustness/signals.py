@@ -13,14 +13,14 @@ with named ones.
 Cases:
   moments_unnamed, moments_named  SIGINT, SIGTERM, SIGHUP, SIGQUIT at many
       moments: the program ends by the signal, no temporary file remains,
-      exactly the sheets saved before the moment are there, each whole.
+      exactly the sheets (and the kit) saved before the moment are there, each whole.
   file_size_signal  a file-size limit (ulimit -f) with SIGXFSZ at its
       default: the save fails as a write error ("zu groß", status 3), no
       temporary file, the earlier sheet intact; both kinds of temporary file.
   stale_files  the temporary files of ended runs are removed at start, and
       only those: a live run's, look-alikes and other files stay.
   parallel_runs  four slowed runs in one folder at once, each starting while
-      another writes under a temporary name: all succeed, all sheets whole."""
+      another writes under a temporary name: all succeed, all sheets and kits whole."""
 import os
 import resource
 import signal
@@ -29,10 +29,12 @@ import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-from batch_run import DATA_FILES, DEFAULTS, SANITIZER_ENV, Checks, make_folder, report, run_batch, sheet_problem
+from batch_run import (DATA_FILES, DEFAULTS, SANITIZER_ENV, Checks, kit_problem, make_folder, report, run_batch,
+                       sheet_problem)
 
 SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
 SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
+KIT = "Bastelbogen50nB.pdf"  # renamed into place after the three sheets
 WRITE_STRIDE = 6
 
 
@@ -60,14 +62,15 @@ def ended_pid():
 
 
 def strays(folder):
-    """Files that are neither data nor sheets: temporary ones."""
-    return [p.name for p in folder.iterdir() if p.name not in DATA_FILES and p.suffix != ".bmp"]
+    """Files that are neither data nor sheets nor kits: temporary ones."""
+    return [p.name for p in folder.iterdir() if p.name not in DATA_FILES and p.suffix not in (".bmp", ".pdf")]
 
 
 def leftovers(folder):
-    """Temporary files, and sheets that are not whole."""
+    """Temporary files, and sheets or kits that are not whole."""
+    check = {".bmp": sheet_problem, ".pdf": kit_problem}
     return strays(folder) + [problem for p in folder.iterdir()
-                             if p.suffix == ".bmp" and (problem := sheet_problem(p))]
+                             if p.suffix in check and (problem := check[p.suffix](p))]
 
 
 def trace_of(batch, data_dir, shim, named):
@@ -110,8 +113,8 @@ def signal_at(batch, data_dir, shim, named, trace, at, sig):
         if run.status != -sig:
             faults.append(f"{where}: status {run.status}, expected the signal; {run.stderr[-300:]!r}")
         saved = trace[:at].count("r")
-        if run.sheets != sorted(SET[:saved]):
-            faults.append(f"{where}: sheets {run.sheets}, expected {SET[:saved]}")
+        if run.sheets != sorted(SET[:saved]) or run.kits != ([KIT] if saved > len(SET) else []):
+            faults.append(f"{where}: sheets {run.sheets}, kits {run.kits}, expected {SET[:saved]}")
         if (found := leftovers(folder)):
             faults.append(f"{where}: left {found}")
         return faults
@@ -121,7 +124,7 @@ def signal_at(batch, data_dir, shim, named, trace, at, sig):
 
 def moments(batch, data_dir, shim, checks, named):
     trace = trace_of(batch, data_dir, shim, named)
-    checks.expect(trace.count("r") == len(SET), f"trace without three renames: {trace}")
+    checks.expect(trace.count("r") == len(SET) + 1, f"trace without the renames of three sheets and a kit: {trace}")
     checks.expect(("l" in trace) != named, f"unnamed files {'used' if named else 'not used'}: {trace}")
     runs = [(at, sig) for at, signals in chosen_moments(trace) for sig in signals]
     with ThreadPoolExecutor(max_workers=6) as pool:
@@ -192,9 +195,9 @@ def parallel_runs(batch, data_dir, shim, checks):
         for number, run in enumerate(runs):
             stdout, stderr = run.communicate(timeout=600)
             checks.expect(run.returncode == 0, f"run {number}: status {run.returncode}: {stderr[-300:]!r}")
-            checks.expect(stdout.decode().split() == SET, f"run {number} listed {stdout!r}")
+            checks.expect(stdout.decode().split() == SET + [KIT], f"run {number} listed {stdout!r}")
         checks.expect(not leftovers(folder), f"left {leftovers(folder)}")
-        checks.expect(all((folder / name).exists() for name in SET), "a sheet is missing")
+        checks.expect(all((folder / name).exists() for name in SET + [KIT]), "a sheet or the kit is missing")
     finally:
         answers.unlink(missing_ok=True)
         subprocess.run(["rm", "-rf", str(folder)])

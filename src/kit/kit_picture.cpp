@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "chart/chart_settings.h"
+#include "chart/horizon_geometry.h"
 #include "chart/sky_geometry.h"
-#include "sheets/horizon_window.h"
 
 namespace {
 

@@ -20,6 +20,16 @@ struct MissingDataFile : std::runtime_error {
     std::string fileName;
 };
 
+// An answer the question cannot take (a number that does not parse, a value
+// out of its range), in a program that has no one to ask again: the batch
+// tool. The shell ends the program with a message quoting it.
+struct AnswerRejected : std::runtime_error {
+    AnswerRejected(const std::string& question, const std::string& answer)
+        : std::runtime_error("Antwort nicht angenommen"), prompt(question), text(answer) {}
+    std::string prompt;  // the question, Windows-1252
+    std::string text;    // the answer as typed, Windows-1252
+};
+
 // The user ended the program from the input dialog ("Abbruch" or Esc); the
 // shell ends it with status 0.
 struct DialogCancelled : std::runtime_error {

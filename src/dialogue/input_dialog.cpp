@@ -13,14 +13,14 @@ namespace {
 const std::string Bell = "\x07";
 
 // Asks until the text parses and its value is acceptable; a wrong answer
-// rings the bell and is proposed again as typed.
+// is refused, and proposed again as typed.
 template <typename Value, typename Parse, typename Acceptable>
 void AskNumber(const std::string& prompt, std::string& answerText, Value& value, Parse parse,
                const Acceptable& acceptable) {
     for (;;) {
         InputString(prompt, answerText);
         if (parse(answerText, value) == 0 && acceptable(value)) return;
-        RefuseAnswer();
+        RefuseAnswer(prompt, answerText);
     }
 }
 
@@ -90,6 +90,9 @@ void InputIntegerWithin(const std::string& prompt, std::string& answerText, std:
               [low, high](std::int32_t v) { return low <= v && v <= high; });
 }
 
-void RefuseAnswer() { WriteText(Bell); }
+void RefuseAnswer(const std::string& prompt, const std::string& answer) {
+    if (!Dialog.askAgain) throw AnswerRejected(prompt, answer);
+    WriteText(Bell);
+}
 
 void EscBtnClick() { throw DialogCancelled(); }

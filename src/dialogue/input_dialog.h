@@ -12,6 +12,9 @@
 struct DialogState {
     std::int32_t dialogLanguage = 1;  // 1: "Eingabe", else "Input"
     std::int32_t editWidth = 121;     // carries over from one call to the next
+    // A refused answer is asked again with the bell; the batch tool, which
+    // has no one to ask, clears it: there a refused answer is an error.
+    bool askAgain = true;
 };
 
 extern DialogState Dialog;
@@ -38,8 +41,10 @@ void InputIntegerWithin(const std::string& prompt, std::string& answerText, std:
 void InputRealWhere(const std::string& prompt, std::string& answerText, long double& value,
                     const std::function<bool(long double)>& acceptable);
 
-// What a refused answer gets: the bell, written with the canvas text.
-void RefuseAnswer();
+// What a refused answer gets: the bell, written with the canvas text, and
+// the question again; where no one is asked again (Dialog.askAgain false),
+// AnswerRejected instead.
+void RefuseAnswer(const std::string& prompt, const std::string& answer);
 
 // The handler of "Abbruch" and Esc: throws DialogCancelled, on which the
 // shell ends the program.

@@ -92,7 +92,7 @@ void AskSetDate() {
     InputIntegerWithin("Monat", Answers.month, Chart.setMonth, 1, 12);
     const std::int32_t monthLength = Sky.DaysInMonth[Chart.setMonth] + (Chart.setMonth == 2 ? 1 : 0);
     if (Chart.setDay <= monthLength) return;
-    RefuseAnswer();
+    RefuseAnswer("Tag", Answers.day);
     InputIntegerWithin("Tag", Answers.day, Chart.setDay, 1, monthLength);
 }
 

@@ -1,28 +1,48 @@
 #include "shell/errors.h"
 
-#include <cstdio>
-
-#include "base/text_encoding.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "platform/window_system.h"
+#include "shell/messages.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-void PrintError(const std::string& message) {
-    const std::string line = Shell.ProgramTitle.empty() ? message : Shell.ProgramTitle + ": " + message;
-    std::fprintf(stderr, "%s\n", Windows1252ToUtf8(line).c_str());
+// "Tag", "gewünschte geographische Breite in Grad": the prompt without its
+// leading blanks and trailing " : ".
+std::string QuestionName(const std::string& prompt) {
+    const std::size_t first = prompt.find_first_not_of(' ');
+    if (first == std::string::npos) return prompt;
+    const std::size_t last = prompt.find_last_not_of(" :");
+    return prompt.substr(first, last + 1 - first);
 }
 
 }  // namespace
 
 void HaltMissingFile(const std::string& fileName) {
     const std::string message = "Datei nicht gefunden: " + fileName;
-    PrintError(message);
+    PrintMessage(message);
     platform::Current().showFatalMessage(message);
-    EndProgram(1);
+    EndProgram(ExitMissingFile);
+}
+
+void HaltRejectedAnswer(const std::string& prompt, const std::string& answer, const std::string& reason) {
+    PrintMessage("Die Antwort " + QuotedAnswer(answer) + " auf die Frage \"" + QuestionName(prompt) +
+                 "\" wird nicht angenommen" + (reason.empty() ? "" : ": " + reason) + ".");
+    EndProgram(ExitBadInput);
+}
+
+// Nothing here may need much memory: the message is short, and a message box
+// that cannot be shown for want of memory is given up.
+void HaltOutOfMemory() {
+    const std::string message = "Nicht genug Arbeitsspeicher; das Programm wird beendet.";
+    PrintMessage(message);
+    try {
+        platform::Current().showFatalMessage(message);
+    } catch (const std::bad_alloc&) {
+    }
+    EndProgram(ExitFailed);
 }
 
 void ReportStepError(const std::string& message) {

@@ -1,64 +1,87 @@
 // sternkarte-batch: the whole program on the headless window system, for
 // scripts and tests. The dialog's answers come from standard input, one line
-// per question; an empty line is Enter on the proposed answer. After each
-// sheet a key is pressed, so the whole set is written; when answers remain
-// after a set, Esc starts the questions again with the last answers proposed.
-// Each file written, sheet or print kit, is named on standard output.
+// per question, read as each question is asked; an empty line is Enter on
+// the proposed answer. After each sheet a key is pressed, so the whole set is
+// written; when answers remain after a set, Esc starts the questions again
+// with the last answers proposed. An answer the question cannot take ends
+// the run: there is no one to ask again. Each file written, sheet or print
+// kit, is named on standard output.
 //
-// Exit status: 0 all files written, 1 a data file is missing, 2 the input
-// is wrong (arguments given, answers ending inside a question sequence),
-// 3 a step failed.
+// Exit status (ExitStatus): 0 all files written, 1 a data file is missing,
+// 2 the input is wrong (arguments given, a rejected answer, the answers
+// ending inside a question sequence, a read error), 3 a step failed (a sheet
+// or kit not written, memory exhausted, the file list not written).
+#include <cerrno>
 #include <cstdio>
-#include <deque>
-#include <iostream>
+#include <cstring>
+#include <new>
 #include <string>
 
-#include "platform/headless/headless_window_system.h"
 #include "base/text_encoding.h"
+#include "dialogue/input_dialog.h"
+#include "platform/headless/headless_window_system.h"
+#include "sheets/sheet_files.h"
+#include "shell/answer_reader.h"
+#include "shell/errors.h"
 #include "shell/keyboard.h"
+#include "shell/messages.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-constexpr int BadInput = 2;
-constexpr int StepFailed = 3;
 constexpr unsigned char AnyKey = ' ';
 constexpr unsigned char EscKey = 27;
 
-void PrintError(const std::string& message) {
-    std::fprintf(stderr, "sternkarte-batch: %s\n", Windows1252ToUtf8(message).c_str());
+[[noreturn]] void HaltBadInput(const std::string& message) {
+    PrintMessage(message);
+    EndProgram(ExitBadInput);
 }
 
-std::deque<std::string> ReadAnswers(std::istream& in) {
-    std::deque<std::string> answers;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.ends_with('\r')) line.pop_back();
-        answers.push_back(Utf8ToWindows1252(line));
-    }
-    return answers;
-}
-
+// Standard input, one line ahead of the questions: after a set, whether
+// answers remain is known without taking one.
 class BatchWindowSystem : public platform::HeadlessWindowSystem {
 public:
-    explicit BatchWindowSystem(std::deque<std::string> answers) : answers_(std::move(answers)) {}
-
     bool runDialog(const platform::DialogRequest& request, std::string& answer) override {
-        if (answers_.empty()) {
-            PrintError("Die Antworten enden mitten in der Fragenfolge, vor der Frage \"" +
-                       request.prompt + "\".");
-            endProcess(BadInput);
-        }
-        queueAnswer(answers_.front().empty() ? request.proposed : answers_.front());
-        answers_.pop_front();
+        const std::string line = takeLine(request.prompt);
+        queueAnswer(line.empty() ? request.proposed : line);
         return HeadlessWindowSystem::runDialog(request, answer);
     }
 
-    bool answersLeft() const { return !answers_.empty(); }
+    // A read error counts as an answer left: the next question reports it.
+    bool answersLeft() {
+        peek();
+        return status_ != LineRead::End;
+    }
 
 private:
-    std::deque<std::string> answers_;
+    void peek() {
+        if (peeked_) return;
+        status_ = ReadAnswerLine(stdin, next_);
+        readError_ = errno;
+        peeked_ = true;
+    }
+
+    std::string takeLine(const std::string& prompt) {
+        peek();
+        peeked_ = false;
+        switch (status_) {
+            case LineRead::Line: break;
+            case LineRead::End:
+                HaltBadInput("Die Antworten enden mitten in der Fragenfolge, vor der Frage \"" + prompt + "\".");
+            case LineRead::TooLong:
+                HaltRejectedAnswer(prompt, Utf8ToWindows1252(next_),
+                                   "l\xE4nger als " + std::to_string(MaxAnswerBytes) + " Bytes");
+            case LineRead::Failed:
+                HaltBadInput("Fehler beim Lesen der Antworten (" + std::string(std::strerror(readError_)) + ").");
+        }
+        return Utf8ToWindows1252(next_);
+    }
+
+    std::string next_;
+    LineRead status_ = LineRead::End;
+    int readError_ = 0;
+    bool peeked_ = false;
 };
 
 BatchWindowSystem* batch = nullptr;
@@ -81,33 +104,41 @@ bool PlayUser() {
     return false;
 }
 
+// The list of written files is the tool's result: losing it is a failure.
 void PrintSaved(const std::string& fileName) {
-    std::printf("%s\n", Windows1252ToUtf8(fileName).c_str());
-    std::fflush(stdout);
+    if (std::printf("%s\n", Windows1252ToUtf8(fileName).c_str()) >= 0 && std::fflush(stdout) == 0) return;
+    PrintMessage("Fehler beim Schreiben der Ausgabe (" + std::string(std::strerror(errno)) + ").");
+    EndProgram(ExitFailed);
 }
 
 void FailStep(const std::string& message) {
-    PrintError(message);
-    platform::Current().endProcess(StepFailed);
+    PrintMessage(message);
+    EndProgram(ExitFailed);
 }
 
 }  // namespace
 
 int main(int argc, char**) {
+    Messages.programName = "sternkarte-batch";
     if (argc > 1) {
-        PrintError("erwartet keine Argumente; die Antworten kommen von der Standardeingabe.");
-        return BadInput;
+        PrintMessage("erwartet keine Argumente; die Antworten kommen von der Standardeingabe.");
+        return ExitBadInput;
     }
-    BatchWindowSystem system(ReadAnswers(std::cin));
+    BatchWindowSystem system;
     batch = &system;
-    // The same program as the window one, so it reads the same intro text.
-    StartProgram(system, "sternkarte");
-    Shell.FileWrittenHook = PrintSaved;
-    Shell.StepErrorHook = FailStep;
+    try {
+        // The same program as the window one, so it reads the same intro text.
+        StartProgram(system, "sternkarte");
+        Dialog.askAgain = false;
+        Shell.FileWrittenHook = PrintSaved;
+        Shell.StepErrorHook = FailStep;
 #ifdef STERNKARTE_WITHOUT_KIT
-    // The whole-program benchmark's reference: the same run, no print kit.
-    Shell.KitHook = nullptr;
+        // The whole-program benchmark's reference: the same run, no print kit.
+        Shell.KitHook = nullptr;
 #endif
-    system.setStopCondition(PlayUser);
-    return RunProgram(system);
+        system.setStopCondition(PlayUser);
+        return RunProgram(system);
+    } catch (const std::bad_alloc&) {
+        HaltOutOfMemory();
+    }
 }

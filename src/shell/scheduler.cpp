@@ -1,5 +1,7 @@
 // The step scheduler: one step per timer tick turns the straight-line
 // question sequence and sheet procedures into event-driven work.
+#include <new>
+
 #include "chart/chart_settings.h"
 #include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
@@ -132,7 +134,8 @@ void OnTimer() {
 }
 
 // Every error of a step rises to here: a failed step is shown and the
-// program goes on; a missing data file or the cancelled dialog end it.
+// program goes on; a missing data file, a rejected answer of the batch tool,
+// exhausted memory or the cancelled dialog end it.
 void RunStep() {
     try {
         Shell.stepDrew = Step();
@@ -141,8 +144,12 @@ void RunStep() {
         Shell.stepDrew = true;
     } catch (const MissingDataFile& missing) {
         HaltMissingFile(missing.fileName);
+    } catch (const AnswerRejected& rejected) {
+        HaltRejectedAnswer(rejected.prompt, rejected.text);
+    } catch (const std::bad_alloc&) {
+        HaltOutOfMemory();
     } catch (const DialogCancelled&) {
-        EndProgram(0);
+        EndProgram(ExitDone);
     }
 }
 

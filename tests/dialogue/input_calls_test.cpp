@@ -7,7 +7,7 @@
 
 #include "dialogue/input_dialog.h"
 #include "shell/program.h"
-#include "platform/headless/headless_window_system.h"
+#include "support/recording_window.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         return texts;
     }
 
-    platform::HeadlessWindowSystem window_;
+    testsupport::RecordingWindowSystem window_;
 };
 
 TEST_F(InputCallsTest, CharacterIsTheLastOneTyped) {

@@ -18,7 +18,7 @@
 #include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "shell/keyboard.h"
-#include "platform/headless/headless_window_system.h"
+#include "support/recording_window.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "support/working_folder.h"
@@ -52,7 +52,7 @@ const std::string EotLoop = "Soll die Zeitgleichungsschleife gezeichnet werden (
 class QuestionSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_ = std::make_unique<platform::HeadlessWindowSystem>();
+        window_ = std::make_unique<testsupport::RecordingWindowSystem>();
         window_->setThrowOnEnd(true);
         ResetProgramState();
         StartProgram(*window_, "/usr/bin/sternkarte");
@@ -78,11 +78,11 @@ protected:
         return asked;
     }
 
-    platform::HeadlessWindowSystem& window() { return *window_; }
+    testsupport::RecordingWindowSystem& window() { return *window_; }
 
 private:
     testsupport::WorkingFolder folder_;
-    std::unique_ptr<platform::HeadlessWindowSystem> window_;
+    std::unique_ptr<testsupport::RecordingWindowSystem> window_;
 };
 
 // Enter on every proposal of the first run.

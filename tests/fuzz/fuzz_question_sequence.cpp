@@ -2,7 +2,8 @@
 // types them (an empty line is Enter on the proposed answer). Answers left
 // after one sequence start it again, as Esc between sheets does. When the
 // answers end inside a sequence the dialog is cancelled, which rises as
-// DialogCancelled (the shell would end the program). A sequence that
+// DialogCancelled (the shell would end the program); a refused answer where
+// none is asked again rises as AnswerRejected. A sequence that
 // completes is followed by its sheets.
 #include <cstdint>
 #include <string>
@@ -56,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Chart = ChartSettings{};
     SetDefaultAnswers();
     Dialog = DialogState{};
+    // Half the inputs as the batch tool takes them: a refused answer ends
+    // the questions instead of asking again.
+    Dialog.askAgain = size % 2 == 0;
     Shell.dialogueDone = false;
     QueueAnswers(window, {reinterpret_cast<const char*>(data), size});
     try {
@@ -64,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             AskChartSettings();
         }
     } catch (const DialogCancelled&) {
+        return 0;
+    } catch (const AnswerRejected&) {
         return 0;
     }
     if (Shell.dialogueDone) DrawSheets();

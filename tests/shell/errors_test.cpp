@@ -2,8 +2,8 @@
 
 #include "platform/headless/headless_window_system.h"
 #include "shell/errors.h"
+#include "shell/messages.h"
 #include "shell/program.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST(HaltMissingFile, NamesTheFileAndEndsWithStatusOne) {
     platform::Install(&window);
     window.setThrowOnEnd(true);
     ResetProgramState();
-    Shell.ProgramTitle = "sternkarte";
+    Messages.programName = "sternkarte";
     testing::internal::CaptureStderr();
     int status = -1;
     try {

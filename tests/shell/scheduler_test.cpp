@@ -8,7 +8,7 @@
 #include "graphics/primitives.h"
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
-#include "platform/headless/headless_window_system.h"
+#include "support/recording_window.h"
 #include "shell/errors.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
@@ -25,7 +25,7 @@ struct FakeProgram {
 };
 
 FakeProgram fake;
-platform::HeadlessWindowSystem* window = nullptr;
+testsupport::RecordingWindowSystem* window = nullptr;
 
 // As the question sequence: nothing while the window is inactive; the open
 // dialog runs nested ticks; completion resets the phase.
@@ -58,7 +58,7 @@ class SchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fake = FakeProgram{};
-        headless = std::make_unique<platform::HeadlessWindowSystem>();
+        headless = std::make_unique<testsupport::RecordingWindowSystem>();
         window = headless.get();
         platform::Install(window);
         window->setThrowOnEnd(true);
@@ -88,7 +88,7 @@ protected:
         }
     }
 
-    std::unique_ptr<platform::HeadlessWindowSystem> headless;
+    std::unique_ptr<testsupport::RecordingWindowSystem> headless;
 };
 
 struct ScheduleCase {
@@ -205,7 +205,7 @@ TEST_F(SchedulerTest, AFailedQuestionSequenceIsReportedAndAskedAgainAfterAKey) {
 }
 
 TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
-    platform::HeadlessWindowSystem window;
+    testsupport::RecordingWindowSystem window;
     StartProgram(window, "/usr/bin/sternkarte");
     EXPECT_EQ(Shell.ProgramTitle, "sternkarte");
     EXPECT_EQ(window.caption(), "sternkarte");

@@ -7,13 +7,9 @@ namespace platform {
 HeadlessWindowSystem::HeadlessWindowSystem(int clientWidth, int clientHeight)
     : width_(clientWidth), height_(clientHeight) {}
 
-void HeadlessWindowSystem::setCaption(const std::string& text) {
-    caption_ = text;
-    captionWrites_.push_back(text);
-}
-
 bool HeadlessWindowSystem::runDialog(const DialogRequest& request, std::string& answer) {
-    dialogs_.push_back(request);
+    lastDialog_ = request;
+    ++dialogCount_;
     // The nested loop of a modal dialog keeps the timer ticking.
     dialogOpen_ = true;
     for (int i = 0; i < ticksInsideDialog_; ++i) tick();

@@ -28,7 +28,7 @@ public:
     int clientWidth() const override { return width_; }
     int clientHeight() const override { return height_; }
     std::string caption() const override { return caption_; }
-    void setCaption(const std::string& text) override;
+    void setCaption(const std::string& text) override { caption_ = text; }
     void setVisibleImage(PixelView image) override { visible_ = image; }
     void repaint() override { ++repaints_; }
     bool mainWindowActive() const override { return active_ && !dialogOpen_; }
@@ -55,8 +55,10 @@ public:
     // run() ticks until this returns true (checked before every tick).
     void setStopCondition(bool (*stop)()) { stop_ = stop; }
 
-    const std::vector<DialogRequest>& dialogs() const { return dialogs_; }
-    const std::vector<std::string>& captionWrites() const { return captionWrites_; }
+    // The last dialog asked, and how many were: a run of any length keeps
+    // no history (a test that needs one records it in a subclass).
+    const DialogRequest& lastDialog() const { return lastDialog_; }
+    long long dialogCount() const { return dialogCount_; }
     const std::vector<std::string>& fatalMessages() const { return fatalMessages_; }
     PixelView visibleImage() const { return visible_; }
     int repaints() const { return repaints_; }
@@ -66,7 +68,6 @@ private:
     int width_;
     int height_;
     std::string caption_;
-    std::vector<std::string> captionWrites_;
     PixelView visible_;
     int repaints_ = 0;
     int bells_ = 0;
@@ -75,7 +76,8 @@ private:
     int ticksInsideDialog_ = 1;
     bool throwOnEnd_ = false;
     std::deque<std::string> answers_;
-    std::vector<DialogRequest> dialogs_;
+    DialogRequest lastDialog_;
+    long long dialogCount_ = 0;
     std::vector<std::string> fatalMessages_;
     EventHandlers handlers_;
     bool (*stop_)() = nullptr;

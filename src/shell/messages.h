@@ -1,0 +1,23 @@
+// The program's messages on standard error.
+#pragma once
+
+#include <string>
+
+struct MessageState {
+    // The name every message starts with: the program that prints it
+    // ("sternkarte", "sternkarte-batch"). Set once by the program's entry;
+    // the program state's resets leave it.
+    std::string programName;
+};
+
+extern MessageState Messages;
+
+// Writes "NAME: message" and a line end to standard error; the message is
+// Windows-1252 and goes out as UTF-8. The one place a message is printed,
+// so that each carries the name of its program.
+void PrintMessage(const std::string& message);
+
+// The text of an answer as a message quotes it: control characters shown as
+// escapes ("\t", "\0", "\x1B"), a backslash doubled, a text longer than
+// maxShown characters cut with "...".
+std::string QuotedAnswer(const std::string& text, std::size_t maxShown = 40);

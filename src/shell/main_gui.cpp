@@ -1,8 +1,12 @@
 // The window program: the program on the FLTK window system.
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "platform/fltk/fltk_window_system.h"
+#include "shell/errors.h"
+#include "shell/messages.h"
 #include "shell/program.h"
 
 namespace {
@@ -13,10 +17,25 @@ std::string ExecutablePath() {
     return error ? std::string("sternkarte") : path.string();
 }
 
+// Without a display there is nothing to show and no one to ask; this may run
+// inside Xlib's error handling, where only ending the process is safe.
+[[noreturn]] void HaltNoDisplay(const std::string& displayName, bool lost) {
+    const std::string which = displayName.empty() ? "(DISPLAY ist nicht gesetzt)" : "\"" + displayName + "\"";
+    PrintMessage("Keine Verbindung zum Bildschirm " + which + (lost ? " mehr" : "") +
+                 ". Das Fensterprogramm braucht eine grafische Anzeige; ohne sie arbeitet sternkarte-batch.");
+    std::exit(ExitNoDisplay);
+}
+
 }  // namespace
 
 int main() {
-    platform::FltkWindowSystem system;
-    StartProgram(system, ExecutablePath());
-    return RunProgram(system);
+    const std::string executable = ExecutablePath();
+    Messages.programName = DeriveProgramTitle(executable);
+    platform::FltkWindowSystem system(HaltNoDisplay);
+    try {
+        StartProgram(system, executable);
+        return RunProgram(system);
+    } catch (const std::bad_alloc&) {
+        HaltOutOfMemory();
+    }
 }

@@ -14,7 +14,11 @@ if(TARGET sternkarte)
     COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/missing_data_file.sh
             $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data)
 
-  set(e2e_tests e2e_window_openbox e2e_window_bare e2e_missing_data_file)
+  add_test(NAME e2e_no_display
+    COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/no_display.sh
+            $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data)
+
+  set(e2e_tests e2e_window_openbox e2e_window_bare e2e_missing_data_file e2e_no_display)
   # The shim comes from robustness/tests.cmake.
   add_test(NAME e2e_window_signals
     COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/window_signals.sh

@@ -15,8 +15,11 @@ namespace {
 constexpr double TickSeconds = 0.001;
 }
 
-FltkWindowSystem::FltkWindowSystem()
-    : window_(std::make_unique<TGrundfenster>()), dialog_(std::make_unique<TEingabeDialog>()) {}
+FltkWindowSystem::FltkWindowSystem(DisplayLostHandler onDisplayLost) {
+    ConnectDisplay(onDisplayLost);
+    window_ = std::make_unique<TGrundfenster>();
+    dialog_ = std::make_unique<TEingabeDialog>();
+}
 
 // The dialog goes first: it is hidden before its widgets are destroyed.
 FltkWindowSystem::~FltkWindowSystem() {

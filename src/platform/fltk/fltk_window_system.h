@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/fltk/display_connection.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -13,7 +14,8 @@ class TEingabeDialog;
 
 class FltkWindowSystem : public WindowSystem {
 public:
-    FltkWindowSystem();
+    // Connects to the display first (see ConnectDisplay).
+    explicit FltkWindowSystem(DisplayLostHandler onDisplayLost);
     ~FltkWindowSystem() override;
 
     int screenWidth() const override;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
 #include "dialogue/input_dialog.h"
 #include "shell/program.h"
 #include "support/recording_window.h"
@@ -82,6 +83,45 @@ TEST_F(InputCallsTest, RequestCarriesCaptionPromptAndLayout) {
     EXPECT_EQ(window_.dialogs()[1].caption, "Input");
     EXPECT_EQ(window_.dialogs()[1].layout.editWidth, 150);
     EXPECT_EQ(answer, "b");
+}
+
+}  // namespace
+
+namespace {
+
+// Where no one is asked again, a refused answer rises with the question and
+// the text as typed; nothing is asked twice.
+TEST(RefusedAnswer, RisesWhereNoOneIsAskedAgain) {
+    testsupport::RecordingWindowSystem window;
+    platform::Install(&window);
+    window.setTicksInsideDialog(0);
+    Dialog = DialogState{};
+    Dialog.askAgain = false;
+    struct Case {
+        const char* typed;
+        void (*ask)(std::string& text);
+    };
+    const Case cases[] = {
+        {"12 ", [](std::string& text) { long double v; InputReal("Zahl", text, v); }},
+        {"91", [](std::string& text) { long double v; InputRealWithin("Zahl", text, v, -90, 90); }},
+        {"4.5", [](std::string& text) { std::int32_t v; InputInteger("Zahl", text, v); }},
+        {"13", [](std::string& text) { std::int32_t v; InputIntegerWithin("Zahl", text, v, 1, 12); }},
+    };
+    for (const Case& c : cases) {
+        window.queueAnswer(c.typed);
+        std::string text = "1";
+        try {
+            c.ask(text);
+            ADD_FAILURE() << c.typed << " was taken";
+        } catch (const AnswerRejected& rejected) {
+            EXPECT_EQ(rejected.prompt, "Zahl");
+            EXPECT_EQ(rejected.text, c.typed);
+        }
+    }
+    EXPECT_EQ(window.dialogs().size(), 4u);
+    EXPECT_EQ(window.pendingAnswers(), 0u);
+    Dialog = DialogState{};
+    platform::Install(nullptr);
 }
 
 }  // namespace

@@ -199,9 +199,7 @@ ROWS = {
     "intro_long_lines": (edit("sternkarte.txt", lambda d: (b"x" * 200000 + b"\r\n") * 5), DEFAULTS, Sheets(like={})),
     "intro_every_byte": (edit("sternkarte.txt", lambda d: bytes(range(256)) * 4), DEFAULTS, Sheets(like={})),
     "intro_oversized_random": (lambda: {"sternkarte.txt": random_bytes("intro", 2 * MB)}, DEFAULTS, Sheets(like={})),
-    # answers
-    "latitude_huge_exponents_asked_again": (
-        lambda: {}, ["", "1e4932", "-1e4932", "1e5000", "-45"] + [""] * 13, Sheets(sheets_for("45sB"))),
+    # answers (those the questions refuse are in input_faults.py)
     "latitude_89.999": (lambda: {}, latitude("89.999"), Sheets(sheets_for("90nB"))),
     "latitude_-89.999": (lambda: {}, latitude("-89.999"), Sheets(sheets_for("90sB"))),
     "latitude_0.0001": (lambda: {}, latitude("0.0001"), Sheets(sheets_for(" 0nB"))),
@@ -210,20 +208,7 @@ ROWS = {
     "magnitude_underflow": (lambda: {}, ["", "", "1e-4960"] + [""] * 12, Sheets()),
     "spacing_1": (lambda: {}, spacing("1"), Sheets()),
     "spacing_360": (lambda: {}, spacing("360"), Sheets()),
-    "spacing_hex_beyond_32_bits_asked_again": (lambda: {}, spacing("$100000000", "0x1FFFFFFFF", "45"), Sheets(like={})),
     "spacing_hex_largest": (lambda: {}, spacing("$7FFFFFFF"), Sheets()),
-    "spacing_0_asked_again": (lambda: {}, spacing("0", "-30", "30"), Sheets()),
-    "longitude_huge_and_beyond_180_asked_again": (
-        lambda: {}, [""] * 9 + ["1e4932", "180.01", "180"] + [""] * 5, Sheets()),
-    "longitude_negative_huge_asked_again": (
-        lambda: {}, ["", "-33.9"] + [""] * 7 + ["-1e4932", "-180"] + [""] * 5, Sheets(sheets_for("34sB"))),
-    "zone_meridian_beyond_180_asked_again": (lambda: {}, [""] * 10 + ["-181", "-180"] + [""] * 4, Sheets()),
-    "time_99.99_asked_again": (lambda: {}, set_moment("21", "3", "99.99") + ["23.59"], Sheets(SET_CHART)),
-    "time_-5_asked_again": (lambda: {}, set_moment("21", "3", "-5") + ["0.00"], Sheets(SET_CHART)),
-    "time_huge_exponent_asked_again": (lambda: {}, set_moment("21", "3", "1e4932") + ["12.00"], Sheets(SET_CHART)),
-    "day_limits_and_beyond_its_month_asked_again": (
-        lambda: {}, set_moment("2147483647", "31", "4") + ["30", "22.30"], Sheets(SET_CHART)),
-    "day_most_negative_asked_again": (lambda: {}, [""] * 13 + ["j", "-2147483648", "1", "12", "0"], Sheets(SET_CHART)),
 }
 
 NAMED_EDITS = {"half_at_line": half_at_line}

@@ -7,6 +7,12 @@ if(TARGET sternkarte-batch AND Python3_FOUND)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bad_inputs.py
             $<TARGET_FILE:sternkarte-batch> ${CMAKE_SOURCE_DIR}/data)
   set_tests_properties(robustness.bad_inputs PROPERTIES TIMEOUT 600)
+  foreach(table IN ITEMS rejected streams memory out_of_memory)
+    add_test(NAME robustness.input.${table}
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/input_faults.py
+              $<TARGET_FILE:sternkarte-batch> ${CMAKE_SOURCE_DIR}/data ${table})
+    set_tests_properties(robustness.input.${table} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+  endforeach()
   foreach(case IN ITEMS readonly_folder base_sheet_is_a_folder pointer_sheet_is_a_folder disk_full
                         file_size_limit temporary_names_taken kit_is_a_folder kit_disk_full)
     add_test(NAME robustness.fs.${case}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_window_system.h"
+#include <string>
+#include <utility>
+
 #include "shell/errors.h"
 #include "shell/messages.h"
 #include "shell/program.h"
@@ -24,6 +27,24 @@ TEST(HaltMissingFile, NamesTheFileAndEndsWithStatusOne) {
     EXPECT_EQ(status, 1);
     ASSERT_EQ(window.fatalMessages().size(), 1u);
     EXPECT_EQ(window.fatalMessages()[0], "Datei nicht gefunden: STERNE.DAT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuotedAnswer, ShowsControlCharactersAndCutsLongTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"45 ", "\"45 \""},
+        {std::string("a\0b\t\r\n", 6), "\"a\\0b\\t\\r\\n\""},
+        {"\x1B[2J\x7F", "\"\\x1B[2J\\x7F\""},
+        {"C:\\", "\"C:\\\\\""},
+        // The code page's undefined bytes are controls; the euro sign is none.
+        {"\x81\x80\xA0\xE4", "\"\\x81\x80\\xA0\xE4\""},
+        {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+        {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(QuotedAnswer(text), quoted) << quoted;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "graphics/primitives.h"
@@ -11,6 +12,7 @@
 #include "support/recording_window.h"
 #include "shell/errors.h"
 #include "shell/keyboard.h"
+#include "shell/messages.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 
@@ -215,3 +217,35 @@ TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
 }
 
 }  // namespace
+
+// The batch tool's ends that rise out of a step: status 2 for a rejected
+// answer, 3 for memory run out in a sheet; both with the message.
+TEST_F(SchedulerTest, ARejectedAnswerOrExhaustedMemoryEndsTheProgram) {
+    struct Case {
+        const char* name;
+        void (*baseSheet)();
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"rejected answer", [] { throw AnswerRejected(" Tag", "32"); }, 2,
+         "sternkarte-batch: Die Antwort \"32\" auf die Frage \"Tag\" wird nicht angenommen.\n"},
+        {"memory", [] { throw std::bad_alloc(); }, 3,
+         "sternkarte-batch: Nicht genug Arbeitsspeicher; das Programm wird beendet.\n"},
+    };
+    Messages.programName = "sternkarte-batch";
+    for (const Case& c : cases) {
+        SetUp();
+        Shell.BaseSheetHook = c.baseSheet;
+        testing::internal::CaptureStderr();
+        int status = -1;
+        try {
+            Play(".");
+        } catch (const platform::ProcessEnded& ended) {
+            status = ended.status;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+    }
+    Messages = MessageState{};
+}

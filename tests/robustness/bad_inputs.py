@@ -7,12 +7,10 @@ Every row must end without a crash, a sanitizer report or a partial file,
 with the outcome the row names: the sheets (or the very sheets of a
 reference run), the reported error of a step (status 3), or the halt for
 a missing file (status 1). Prints each row's behaviour."""
-import shutil
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from batch_run import DEFAULTS, WITH_LOOP, kits_for, make_folder, message_matches, random_bytes, run_batch
+from batch_run import DEFAULTS, WITH_LOOP, kits_for, make_folder, message_matches, random_bytes, run_batch, run_table
 
 SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
 SET_CHART = ("kombinierteSternkarte.bmp",)
@@ -244,23 +242,9 @@ def main():
         if verdict:
             faults.append(verdict)
         shown = run.stderr.strip().splitlines()[-1:] if run.status else []
-        return name, expected.text(), run.status, shown, faults
+        return expected.text(), run.status, f"  [{shown[0]}]" if shown else "", faults
 
-    try:
-        with ThreadPoolExecutor(max_workers=4) as pool:
-            results = list(pool.map(check, names))
-    finally:
-        shutil.rmtree(parent, ignore_errors=True)
-    failed = 0
-    for name, expected, status, shown, faults in results:
-        mark = "ok  " if not faults else "FAIL"
-        failed += bool(faults)
-        print(f"{mark} {name:42} status {status:<4} {expected}" + (f"  [{shown[0]}]" if shown else ""))
-        for fault in faults:
-            print("       " + fault.replace("\n", "\n       "))
-    print(f"{len(results) - failed} of {len(results)} rows pass")
-    return 1 if failed else 0
-
+    return run_table(check, names, parent)
 
 if __name__ == "__main__":
     sys.exit(main())

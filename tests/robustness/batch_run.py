@@ -7,6 +7,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 DATA_FILES = ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT", "sternkarte.txt")
@@ -148,3 +149,22 @@ def report(case, checks):
         print("FAIL: " + fault)
     print(f"{case}: " + ("ok" if not checks.faults else f"{len(checks.faults)} faults"))
     return 1 if checks.faults else 0
+
+
+def run_table(check, names, parent, width=42):
+    """Runs check(name) for the rows four at a time, then removes `parent`;
+    check gives (expected text, status, note, faults). Prints each row's
+    outcome and gives the exit status: 1 if any row has a fault."""
+    try:
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            results = list(pool.map(check, names))
+    finally:
+        shutil.rmtree(parent, ignore_errors=True)
+    failed = 0
+    for name, (expected, status, note, faults) in zip(names, results):
+        failed += bool(faults)
+        print(f"{'ok  ' if not faults else 'FAIL'} {name:{width}} status {status:<4} {expected}{note}")
+        for fault in faults:
+            print("       " + fault.replace("\n", "\n       "))
+    print(f"{len(results) - failed} of {len(results)} rows pass")
+    return 1 if failed else 0

@@ -14,16 +14,14 @@ cannot run under a small address space at all. Prints each row's outcome."""
 import os
 import pty
 import resource
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import tty
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from batch_run import DEFAULTS, SANITIZER_ENV, Run, make_folder, run_batch
+from batch_run import DEFAULTS, SANITIZER_ENV, Run, make_folder, run_table
 
 SKIP = 77
 NAME = "sternkarte-batch: "
@@ -288,23 +286,9 @@ def main():
             faults.append(f"message without the tool's name: {strangers[0]!r}")
         if sys.argv[3] == "memory" and not with_sanitizers and peak > PEAK_LIMIT_KB:
             faults.append(f"peak resident size {peak / 1024:.1f} MB")
-        return name, expected.text(), run.status, peak, faults
+        return expected.text(), run.status, f"  peak {peak / 1024:.1f} MB" if peak else "", faults
 
-    try:
-        with ThreadPoolExecutor(max_workers=4) as pool:
-            results = list(pool.map(check, names))
-    finally:
-        shutil.rmtree(parent, ignore_errors=True)
-    failed = 0
-    for name, expected, status, peak, faults in results:
-        failed += bool(faults)
-        shown = f"  peak {peak / 1024:.1f} MB" if peak else ""
-        print(f"{'ok  ' if not faults else 'FAIL'} {name:32} status {status:<4} {expected}{shown}")
-        for fault in faults:
-            print("       " + fault.replace("\n", "\n       "))
-    print(f"{len(results) - failed} of {len(results)} rows pass")
-    return 1 if failed else 0
-
+    return run_table(check, names, parent, width=32)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -11,9 +11,7 @@
 // 2 the input is wrong (arguments given, a rejected answer, the answers
 // ending inside a question sequence, a read error), 3 a step failed (a sheet
 // or kit not written, memory exhausted, the file list not written).
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -58,7 +56,6 @@ private:
     void peek() {
         if (peeked_) return;
         status_ = ReadAnswerLine(stdin, next_);
-        readError_ = errno;
         peeked_ = true;
     }
 
@@ -73,14 +70,13 @@ private:
                 HaltRejectedAnswer(prompt, Utf8ToWindows1252(next_),
                                    "l\xE4nger als " + std::to_string(MaxAnswerBytes) + " Bytes");
             case LineRead::Failed:
-                HaltBadInput("Fehler beim Lesen der Antworten (" + std::string(std::strerror(readError_)) + ").");
+                HaltBadInput("Fehler beim Lesen der Antworten.");
         }
         return Utf8ToWindows1252(next_);
     }
 
     std::string next_;
     LineRead status_ = LineRead::End;
-    int readError_ = 0;
     bool peeked_ = false;
 };
 
@@ -107,7 +103,7 @@ bool PlayUser() {
 // The list of written files is the tool's result: losing it is a failure.
 void PrintSaved(const std::string& fileName) {
     if (std::printf("%s\n", Windows1252ToUtf8(fileName).c_str()) >= 0 && std::fflush(stdout) == 0) return;
-    PrintMessage("Fehler beim Schreiben der Ausgabe (" + std::string(std::strerror(errno)) + ").");
+    PrintMessage("Fehler beim Schreiben der Ausgabe (der Liste der geschriebenen Dateien).");
     EndProgram(ExitFailed);
 }
 

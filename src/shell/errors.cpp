@@ -1,5 +1,7 @@
 #include "shell/errors.h"
 
+#include <new>
+
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "platform/window_system.h"

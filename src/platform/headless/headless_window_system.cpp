@@ -7,9 +7,7 @@ namespace platform {
 HeadlessWindowSystem::HeadlessWindowSystem(int clientWidth, int clientHeight)
     : width_(clientWidth), height_(clientHeight) {}
 
-bool HeadlessWindowSystem::runDialog(const DialogRequest& request, std::string& answer) {
-    lastDialog_ = request;
-    ++dialogCount_;
+bool HeadlessWindowSystem::runDialog(const DialogRequest&, std::string& answer) {
     // The nested loop of a modal dialog keeps the timer ticking.
     dialogOpen_ = true;
     for (int i = 0; i < ticksInsideDialog_; ++i) tick();

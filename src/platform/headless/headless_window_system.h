@@ -1,6 +1,8 @@
 // The window system without a display: for tests and the batch tool.
 // The client area is fixed (1920 x 1080 unless asked otherwise); dialog
 // answers and keys come from a script; ticks run when the driver asks.
+// It keeps no history of dialogs or captions, so that a run of any length
+// stays small (a test that needs one records it in a subclass).
 #pragma once
 
 #include <deque>
@@ -55,10 +57,6 @@ public:
     // run() ticks until this returns true (checked before every tick).
     void setStopCondition(bool (*stop)()) { stop_ = stop; }
 
-    // The last dialog asked, and how many were: a run of any length keeps
-    // no history (a test that needs one records it in a subclass).
-    const DialogRequest& lastDialog() const { return lastDialog_; }
-    long long dialogCount() const { return dialogCount_; }
     const std::vector<std::string>& fatalMessages() const { return fatalMessages_; }
     PixelView visibleImage() const { return visible_; }
     int repaints() const { return repaints_; }
@@ -76,8 +74,6 @@ private:
     int ticksInsideDialog_ = 1;
     bool throwOnEnd_ = false;
     std::deque<std::string> answers_;
-    DialogRequest lastDialog_;
-    long long dialogCount_ = 0;
     std::vector<std::string> fatalMessages_;
     EventHandlers handlers_;
     bool (*stop_)() = nullptr;

@@ -11,6 +11,7 @@
 // 2 the input is wrong (arguments given, a rejected answer, the answers
 // ending inside a question sequence, a read error), 3 a step failed (a sheet
 // or kit not written, memory exhausted, the file list not written).
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -116,6 +117,9 @@ void FailStep(const std::string& message) {
 
 int main(int argc, char**) {
     Messages.programName = "sternkarte-batch";
+    // A reader of the file list that went away is a write error like any
+    // other, reported as such, not a silent end by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc > 1) {
         PrintMessage("erwartet keine Argumente; die Antworten kommen von der Standardeingabe.");
         return ExitBadInput;

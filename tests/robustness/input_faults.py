@@ -169,6 +169,16 @@ def stdout_closed(batch, folder):
     return run_with(batch, folder, answers_input(DEFAULTS), preexec=lambda: os.close(1))
 
 
+def stdout_pipe_closed(batch, folder):
+    """Standard output a pipe whose reader has gone."""
+    reader, writer = os.pipe()
+    os.close(reader)
+    try:
+        return run_with(batch, folder, answers_input(DEFAULTS), stdout=writer)
+    finally:
+        os.close(writer)
+
+
 def typed(answers, args=()):
     return lambda batch, folder: run_with(batch, folder, answers_input(answers), args=args)
 
@@ -241,6 +251,7 @@ TABLES = {
         # The first sheet is whole on the disk when its name cannot be listed.
         "stdout_full": (stdout_to("/dev/full"), Ended(3, NAME + "Fehler beim Schreiben der Ausgabe", SET[:1], listed=0)),
         "stdout_closed": (stdout_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe", SET[:1], listed=0)),
+        "stdout_reader_gone": (stdout_pipe_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe", SET[:1], listed=0)),
     },
     "memory": {
         "endless_line": (stdin_from("/dev/zero"), rejected(r'"' + r"\0" * 40 + '"...', COLOUR, reason="länger als 65536 Bytes")),

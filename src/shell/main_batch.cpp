@@ -11,11 +11,13 @@
 // 2 the input is wrong (arguments given, a rejected answer, the answers
 // ending inside a question sequence, a read error), 3 a step failed (a sheet
 // or kit not written, memory exhausted, the file list not written).
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
 
+#include "base/system_error_reason.h"
 #include "base/text_encoding.h"
 #include "dialogue/input_dialog.h"
 #include "platform/headless/headless_window_system.h"
@@ -57,6 +59,7 @@ private:
     void peek() {
         if (peeked_) return;
         status_ = ReadAnswerLine(stdin, next_);
+        readError_ = errno;
         peeked_ = true;
     }
 
@@ -71,13 +74,14 @@ private:
                 HaltRejectedAnswer(prompt, Utf8ToWindows1252(next_),
                                    "l\xE4nger als " + std::to_string(MaxAnswerBytes) + " Bytes");
             case LineRead::Failed:
-                HaltBadInput("Fehler beim Lesen der Antworten.");
+                HaltBadInput("Fehler beim Lesen der Antworten: " + SystemErrorReason(readError_) + ".");
         }
         return Utf8ToWindows1252(next_);
     }
 
     std::string next_;
     LineRead status_ = LineRead::End;
+    int readError_ = 0;  // errno after a failed read
     bool peeked_ = false;
 };
 
@@ -104,7 +108,8 @@ bool PlayUser() {
 // The list of written files is the tool's result: losing it is a failure.
 void PrintSaved(const std::string& fileName) {
     if (std::printf("%s\n", Windows1252ToUtf8(fileName).c_str()) >= 0 && std::fflush(stdout) == 0) return;
-    PrintMessage("Fehler beim Schreiben der Ausgabe (der Liste der geschriebenen Dateien).");
+    const int error = errno;
+    PrintMessage("Fehler beim Schreiben der Ausgabe: " + SystemErrorReason(error) + ".");
     EndProgram(ExitFailed);
 }
 

@@ -21,13 +21,16 @@ import time
 import tty
 from pathlib import Path
 
-from batch_run import DEFAULTS, SANITIZER_ENV, Run, make_folder, run_table
+from batch_run import DEFAULTS, SANITIZER_ENV, Run, kits_for, make_folder, run_table
 
 SKIP = 77
 NAME = "sternkarte-batch: "
 SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
 SET_CHART = ("kombinierteSternkarte.bmp",)
-PEAK_LIMIT_KB = 100 * 1024
+# The sheets take about 62 MB; the print kit's page of a sheet (cairo holds
+# the image and its compressed stream at once) adds about 55 MB, which the
+# kit's own target allows up to 150 MB in all.
+PEAK_LIMIT_KB = 150 * 1024
 
 COLOUR = "Soll farbig gezeichnet werden (j/n) ?"
 LATITUDE = "gewünschte geographische Breite in Grad"
@@ -62,11 +65,12 @@ class Ended:
     def judge(self, run):
         if run.status != self.status or self.message not in run.stderr:
             return f"status {run.status}, stderr {run.stderr.strip()[-400:]!r}, expected {self.status} and {self.message!r}"
+        files = sorted(list(self.written or ()) + kits_for(self.written or ()))
         if self.written is not None and (run.sheets != sorted(self.written) or (
-                self.listed != 0 and sorted(set(run.listed)) != sorted(self.written))):
-            return f"sheets {run.sheets}, listed {sorted(set(run.listed))}, expected {sorted(self.written)}"
+                self.listed != 0 and sorted(set(run.listed)) != files)):
+            return f"sheets {run.sheets}, listed {sorted(set(run.listed))}, expected {files}"
         if self.listed is not None and len(run.listed) != self.listed:
-            return f"{len(run.listed)} sheets listed, expected {self.listed}"
+            return f"{len(run.listed)} files listed, expected {self.listed}"
         return None
 
     def text(self):
@@ -130,7 +134,8 @@ def run_with(batch, folder, stdin, stdout=None, preexec=None, args=(), timeout=6
 
 def read_error_after_a_set(batch, folder):
     """Standard input a terminal whose other side closes once the first set
-    is written and the tool waits for the next answer: a read error."""
+    and its kit are written and the tool waits for the next answer: a read
+    error."""
     master, slave = pty.openpty()
     tty.setraw(slave)
     out_path = folder.parent / (folder.name + ".out")
@@ -140,7 +145,7 @@ def read_error_after_a_set(batch, folder):
         os.close(slave)
         os.write(master, answers_input(DEFAULTS + ["", "45"]))
         deadline = time.monotonic() + 300
-        while out_path.read_text().count(".bmp") < 3 and time.monotonic() < deadline and process.poll() is None:
+        while ".pdf" not in out_path.read_text() and time.monotonic() < deadline and process.poll() is None:
             time.sleep(0.05)
         time.sleep(0.5)  # the tool takes the answers given and waits for the third
         os.close(master)
@@ -258,7 +263,8 @@ TABLES = {
         "line_of_10_MB": (raw(b"\n" + b"7" * (10 << 20) + b"\n"), rejected('"' + "7" * 40 + '"...', reason="länger als 65536 Bytes")),
         "answers_of_60_KiB": (typed(["j" * 61440, "50.24", "4.5"] + ["n" * 61440] * 5 + ["Z", "7.36", "15", "n", "n", "n"]),
                               sheets()),
-        "sixty_sets": (typed(sets(60)), sheets(SET_CHART, listed=60)),
+        # Each set chart and its kit.
+        "sixty_sets": (typed(sets(60)), sheets(SET_CHART, listed=120)),
     },
     "out_of_memory": {
         # Where memory ends depends on the libraries' own needs: any sheets

@@ -1,40 +1,136 @@
 #include "base/data_files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
-#include "base/number_text.h"
+#include "base/safe_places.h"
+#include "base/system_error_reason.h"
 
 DataFileState DataFiles;
 
-// An installed program keeps its data in share/sternkarte beside its bin/
-// folder, wherever it was installed to; the folder the build was made for
-// serves when there is none.
+namespace {
+
+std::string WithSeparator(const std::string& folder) { return folder.ends_with('/') ? folder : folder + "/"; }
+
+// An entry of that name is there, even when it cannot be read or is a link
+// that leads in a circle; a link to nothing is no entry.
+bool EntryThere(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string ReadReason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "keine Leseberechtigung";
+        case ENOENT: return "die Datei ist nicht mehr vorhanden";
+        default: return SystemErrorReason(error);
+    }
+}
+
+[[noreturn]] void FailRead(const std::string& path, const std::string& reason) {
+    throw StepError("Die Datei " + path + " kann nicht gelesen werden: " + reason);
+}
+
+[[noreturn]] void FailTooLarge(const std::string& path, std::size_t maxBytes) {
+    throw StepError("Die Datei " + path + " ist zu gro\xDF (mehr als " + std::to_string(maxBytes) +
+                    " Bytes)");
+}
+
+std::string KindReason(mode_t mode) {
+    if (S_ISDIR(mode)) return "es ist ein Ordner";
+    return "es ist keine gew\xF6hnliche Datei (sondern ein Ger\xE4t, eine Pipe oder ein Socket)";
+}
+
+}  // namespace
+
 std::string InstalledDataFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = program.parent_path().parent_path() / "share" / "sternkarte";
-        if (std::filesystem::is_directory(beside, error)) return beside.string() + "/";
+    if (error) return "";
+    const std::filesystem::path bin = program.parent_path();
+    const std::filesystem::path configuredData = STERNKARTE_DATA_DIR;
+    if (bin == std::filesystem::path(STERNKARTE_BIN_DIR) && configuredData.is_absolute())
+        return WithSeparator(configuredData.string());
+    if (bin.filename() == "bin") return (bin.parent_path() / "share" / "sternkarte").string() + "/";
+    return "";
+}
+
+std::string LocateDataFile(const std::string& name) {
+    std::string path = name;
+    if (!EntryThere(path)) {
+        if (name.starts_with('/') || DataFiles.folder.empty()) throw MissingDataFile(name);
+        path = DataFiles.folder + name;
+        if (!EntryThere(path)) throw MissingDataFile(name);
     }
-    const std::string folder = STERNKARTE_DATA_DIR;
-    return folder.ends_with('/') ? folder : folder + "/";
-}
-
-std::string FindDataFile(const std::string& name) {
-    if (FileExists(name) || name.starts_with('/')) return name;
-    const std::string installed = DataFiles.folder + name;
-    return FileExists(installed) ? installed : name;
-}
-
-std::string RequireDataFile(const std::string& name) {
-    const std::string path = FindDataFile(name);
-    if (!FileExists(path)) throw MissingDataFile(name);
+    if (const auto folder = FolderOthersCanChange(path))
+        FailRead(path, "der Ordner " + *folder + " ist auch f\xFCr andere beschreibbar");
     return path;
 }
 
-std::ifstream OpenDataFile(const std::string& name) {
-    std::ifstream file(RequireDataFile(name), std::ios::binary);
-    if (!file.is_open()) throw StepError("Die Datei " + name + " kann nicht ge\xF6" "ffnet werden");
-    return file;
+OpenedDataFile OpenDataFile(const std::string& name, std::size_t maxBytes) {
+    const std::string path = LocateDataFile(name);
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) FailRead(path, ReadReason(errno));
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(fd);
+        FailRead(path, S_ISREG(st.st_mode) || st.st_mode == 0 ? ReadReason(error) : KindReason(st.st_mode));
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        close(fd);
+        FailTooLarge(path, maxBytes);
+    }
+    return {fd, path, static_cast<std::size_t>(st.st_size)};
+}
+
+void CloseDataFile(OpenedDataFile& file) {
+    close(file.fd);
+    file.fd = -1;
+}
+
+namespace {
+
+// The whole file, one byte more than allowed telling a file that grew
+// beyond the limit.
+std::string ReadAll(const OpenedDataFile& file, std::size_t maxBytes) {
+    std::string bytes(std::min(file.size, maxBytes) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes) FailTooLarge(file.path, maxBytes);
+            bytes.resize(std::min(2 * done, maxBytes + 1));
+        }
+        const ssize_t n = read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) FailRead(file.path, ReadReason(errno));
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace
+
+std::string ReadDataFile(const std::string& name, std::size_t maxBytes, std::string& path) {
+    OpenedDataFile file = OpenDataFile(name, maxBytes);
+    path = file.path;
+    try {
+        std::string bytes = ReadAll(file, maxBytes);
+        CloseDataFile(file);
+        return bytes;
+    } catch (...) {
+        CloseDataFile(file);
+        throw;
+    }
 }

@@ -1,28 +1,44 @@
-// Where the program finds its data files.
+// Where the program finds its data files, and how it reads them.
 #pragma once
 
-#include <fstream>
+#include <cstddef>
 #include <string>
 
-// The installed data folder, with a trailing separator: share/sternkarte
-// beside the program's bin/ folder, else the one the build was made for.
+// The installed data folder, with a trailing separator, for an installed
+// program: the configured data folder when the program runs from the
+// configured bin/ folder, else share/sternkarte beside the bin/ folder that
+// holds it. Empty for a program anywhere else (in its build tree, say): it
+// reads its data from the working folder alone.
 std::string InstalledDataFolder();
 
 struct DataFileState {
-    std::string folder = InstalledDataFolder();  // where FindDataFile looks second
+    std::string folder = InstalledDataFolder();  // where LocateDataFile looks second; empty: nowhere
 };
 
 extern DataFileState DataFiles;
 
-// The name itself when that file can be opened in the working folder,
-// otherwise the same name in the installed data folder when it exists there,
-// otherwise the name unchanged (so that the caller's existence test fails).
-std::string FindDataFile(const std::string& name);
+// Where the data file NAME is: the name itself when there is such an entry
+// in the working folder (or NAME is absolute), else the name in the
+// installed data folder when there is one there. Throws MissingDataFile when
+// it is in neither place, and StepError when the place it is in is one that
+// others could change (see FolderOthersCanChange).
+std::string LocateDataFile(const std::string& name);
 
-// Where the data file NAME is (as FindDataFile finds it); throws
-// MissingDataFile when it is in neither folder.
-std::string RequireDataFile(const std::string& name);
+// A data file opened for reading; CloseDataFile closes it.
+struct OpenedDataFile {
+    int fd = -1;
+    std::string path;      // where it was found
+    std::size_t size = 0;  // in bytes, when opened
+};
 
-// The data file NAME, found and opened for reading; throws MissingDataFile
-// when it is in neither folder, and StepError when it cannot be opened.
-std::ifstream OpenDataFile(const std::string& name);
+// The data file NAME, located and opened. Only a regular file is taken: a
+// folder, a device, a FIFO or a socket (or a link to one) is refused without
+// waiting for it, and so is a file larger than maxBytes. Throws
+// MissingDataFile as LocateDataFile does, and otherwise StepError: "Die
+// Datei ... kann nicht gelesen werden: <Grund>", or that it is too large.
+OpenedDataFile OpenDataFile(const std::string& name, std::size_t maxBytes);
+void CloseDataFile(OpenedDataFile& file);
+
+// The whole data file NAME, opened by OpenDataFile; at most maxBytes, also
+// when the file grows while it is read. path receives where it was found.
+std::string ReadDataFile(const std::string& name, std::size_t maxBytes, std::string& path);

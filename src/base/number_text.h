@@ -1,6 +1,6 @@
-// Conversions between numbers and texts, and the file-existence test.
+// Conversions between numbers and texts.
 // Contents: ParseReal, ParseInteger (number_parse.cpp); FormatNumber
-// (number_format.cpp); FileExists (file_exists.cpp).
+// (number_format.cpp).
 #pragma once
 
 #include <cstdint>
@@ -23,4 +23,3 @@ std::int32_t ParseInteger(const std::string& text, std::int32_t& value);
 // from zero). The field only pads, it never cuts.
 std::string FormatNumber(long double value, long double format);
 
-bool FileExists(const std::string& fileName);

@@ -1,9 +1,5 @@
 #include "fonts/stroke_font.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "base/number_text.h"
 #include "fonts/font_image.h"
 #include "base/data_files.h"
 #include "base/errors.h"
@@ -14,21 +10,9 @@ namespace {
 
 constexpr std::int32_t StrokeCellWidth = 8;
 constexpr std::int32_t StrokeCellHeight = 10;
-
-// The whole file with one read of its size; each step is checked, and a
-// failure is an input error of the step that needed the font.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& name) {
-    std::ifstream file(name, std::ios::binary);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(name, error);
-    if (!file.is_open() || error)
-        throw StepError("Die Schriftdatei " + name + " kann nicht ge\xF6" "ffnet werden");
-    std::vector<std::uint8_t> bytes(size);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (file.gcount() != static_cast<std::streamsize>(size))
-        throw StepError("Fehler beim Lesen der Schriftdatei " + name);
-    return bytes;
-}
+// Its 16-bit offsets reach no further than 128 KiB into a font file; the
+// rest allows for the strokes of the characters placed last.
+constexpr std::size_t MaxFontBytes = 256 * 1024;
 
 // Fields of a header cut short read as 0: such a font holds no characters.
 void FillHeader(StrokeFontHeader& header) {
@@ -45,8 +29,7 @@ void FillHeader(StrokeFontHeader& header) {
 
 void LoadFont(const std::string& name, std::int32_t& cellWidth, std::int32_t& cellHeight) {
     FreeFont();
-    const std::string path = RequireDataFile(name);
-    LoadChrFont(path);
+    LoadChrFont(name);
     Fonts.FontCellWidth = StrokeCellWidth;
     Fonts.FontCellHeight = StrokeCellHeight;
     cellWidth = StrokeCellWidth;
@@ -54,10 +37,16 @@ void LoadFont(const std::string& name, std::int32_t& cellWidth, std::int32_t& ce
 }
 
 void LoadChrFont(const std::string& name) {
-    // The record exists before the file is read, so that a failed read
-    // leaves an empty font that draws nothing.
+    std::string path, bytes;
+    try {
+        bytes = ReadDataFile(name, MaxFontBytes, path);
+    } catch (const StepError&) {
+        // A font that is there but cannot be read is loaded empty: it draws nothing.
+        Fonts.font = std::make_unique<StrokeFont>();
+        throw;
+    }
     Fonts.font = std::make_unique<StrokeFont>();
-    Fonts.font->header.image = ReadWholeFile(name);
+    Fonts.font->header.image.assign(bytes.begin(), bytes.end());
     FillHeader(Fonts.font->header);
 }
 

@@ -1,7 +1,6 @@
 // The pointer "Zeiger": a strip pinned over the disc centre with the
 // declination scale of the disc and, on request, the equation-of-time loop.
 #include <cmath>
-#include <fstream>
 
 #include "chart/chart_settings.h"
 #include "base/number_text.h"
@@ -92,7 +91,9 @@ void DrawPointerSheet() {
     if (Chart.drawSetChart) return;
     ClearSheet();
     SetDotSize(1);
-    std::ifstream table = OpenDataFile(TableFileName);
+    // The table is read even when no loop is drawn: it must be there.
+    std::string tablePath;
+    const std::string table = ReadDataFile(TableFileName, MaxEquationOfTimeFileBytes, tablePath);
     const std::int32_t U = Sky.ScaleUnit;
     const std::int32_t R = Sky.OuterRadius;
     {
@@ -100,8 +101,7 @@ void DrawPointerSheet() {
         const PivotAsCentre pivot(centre);
         DrawStrip(centre, R, U);
         DrawDeclinationScale(U);
-        if (Chart.drawEotLoop) DrawEquationOfTimeLoop(ReadEquationOfTimeTable(table, TableFileName));
-        table.close();
+        if (Chart.drawEotLoop) DrawEquationOfTimeLoop(ReadEquationOfTimeTable(table, tablePath));
         SetSheetPenWidth(2);
         DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
                        LatitudeText(), Northern() ? LightMagenta : Black);

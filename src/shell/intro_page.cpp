@@ -1,14 +1,17 @@
 #include "shell/intro_page.h"
 
-#include <fstream>
 
 #include "base/data_files.h"
 #include "base/errors.h"
+#include "base/line_reader.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "shell/shell_state.h"
 
 namespace {
+
+// A page of text fills the window long before this.
+constexpr std::size_t MaxIntroTextBytes = 64 * 1024;
 
 // Draws line `number` of the page with its baseline at y, which it advances.
 void DrawIntroLine(int number, const std::string& line, const std::string& fontName,
@@ -39,21 +42,17 @@ void DrawIntroLine(int number, const std::string& line, const std::string& fontN
 void ShowIntroText(const std::string& fileName, const std::string& fontName,
                    const std::string& versionDate, std::int32_t color) {
     // The page is a greeting: without its text the program starts all the same.
-    std::ifstream file;
+    std::string text, path;
     try {
-        file = OpenDataFile(fileName);
+        text = ReadDataFile(fileName, MaxIntroTextBytes, path);
     } catch (const MissingDataFile&) {
         return;
     }
     SetTextCursor(0, 2 * Draw.TextLineHeight);
-    std::string line;
     std::int32_t y = 0;
-    for (int number = 1; std::getline(file, line); ++number) {
-        // The text may come with Windows line ends.
-        if (line.ends_with('\r')) line.pop_back();
-        DrawIntroLine(number, line, fontName, versionDate, color, y);
-    }
-    if (file.bad()) throw StepError("Fehler beim Lesen der Datei " + fileName);
+    LineReader lines{text};
+    while (const auto line = NextLine(lines))
+        DrawIntroLine(lines.number, std::string(*line), fontName, versionDate, color, y);
 }
 
 void ShowProgramIntro() { ShowIntroText(Shell.ProgramTitle + ".txt", "Courier", "5.12.2015", Black); }

@@ -1,15 +1,12 @@
 #include "stars/constellation_lines.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "chart/chart_settings.h"
-#include "base/number_text.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "base/data_files.h"
-#include "base/errors.h"
 #include "stars/figure_file.h"
 
 namespace {
@@ -35,9 +32,9 @@ bool Retraces(const PointHistory& history, SheetPoint point) {
 
 }  // namespace
 
-void TraceConstellationLines(std::istream& file, const StarTable& stars,
+void TraceConstellationLines(std::string_view text, const std::string& fileName, const StarTable& stars,
                              const std::function<void(const ConstellationStep&)>& step) {
-    FigureReader reader{file};
+    FigureReader reader = MakeFigureReader(text, fileName);
     PointHistory history;
     for (FigureLine line = NextFigureLine(reader); line.kind != FigureLine::End;
          line = NextFigureLine(reader)) {
@@ -64,8 +61,9 @@ void TraceConstellationLines(std::istream& file, const StarTable& stars,
 void DrawConstellationLines(const StarTable& stars) {
     SetSheetPenWidth(2);
     const std::int32_t color = Chart.colored ? White : Black;
-    std::ifstream file = OpenDataFile(FigureFileName);
-    TraceConstellationLines(file, stars, [color](const ConstellationStep& s) {
+    std::string path;
+    const std::string text = ReadDataFile(FigureFileName, MaxFigureFileBytes, path);
+    TraceConstellationLines(text, path, stars, [color](const ConstellationStep& s) {
         if (s.line)
             SheetLineTo(s.point.x, s.point.y, color);
         else

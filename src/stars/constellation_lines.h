@@ -2,7 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <istream>
+#include <string>
+#include <string_view>
 
 #include "chart/sky_geometry.h"
 #include "stars/star_catalogue.h"
@@ -17,7 +18,9 @@ struct ConstellationStep {
 
 // Applies the drawing rule to the text of a figure file, reporting every
 // move and line in order. DrawConstellationLines draws what this reports.
-void TraceConstellationLines(std::istream& file, const StarTable& stars,
+// fileName names the file in the messages.
+void TraceConstellationLines(std::string_view text, const std::string& fileName, const StarTable& stars,
                              const std::function<void(const ConstellationStep&)>& step);
 
+// Reads "STERNB.LIN" (as LocateDataFile finds it) and draws its figures.
 void DrawConstellationLines(const StarTable& stars);

@@ -8,30 +8,11 @@
 
 namespace {
 
-constexpr int CtrlZ = 0x1A;
-
-// One line without its end (LF, or CR LF); none at the end of the file.
-std::optional<std::string> ReadLine(FigureReader& reader) {
-    if (reader.ended) return std::nullopt;
-    std::string line;
-    for (;;) {
-        const int c = reader.file.get();
-        if (c == std::char_traits<char>::eof() || c == CtrlZ) {
-            if (reader.file.bad()) throw StepError("Fehler beim Lesen der Datei STERNB.LIN");
-            reader.ended = true;
-            if (line.empty()) return std::nullopt;
-            break;
-        }
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
+constexpr char CtrlZ = 0x1A;
 
 // A decimal number after optional blanks and sign; what follows the digits
 // does not count. Only numbers of catalogue records are taken.
-std::optional<int> StarNumber(const std::string& line) {
+std::optional<int> StarNumber(std::string_view line) {
     std::size_t i = line.find_first_not_of(" \t");
     if (i == std::string::npos) return std::nullopt;
     bool negative = false;
@@ -46,8 +27,15 @@ std::optional<int> StarNumber(const std::string& line) {
 
 }  // namespace
 
+FigureReader MakeFigureReader(std::string_view text, const std::string& fileName) {
+    return {LineReader{text.substr(0, text.find(CtrlZ))}, fileName};
+}
+
 FigureLine NextFigureLine(FigureReader& reader) {
-    while (const auto line = ReadLine(reader)) {
+    while (const auto line = NextLine(reader.lines)) {
+        if (line->size() > MaxFigureLineLength)
+            throw StepError("Fehler in " + reader.fileName + ", Zeile " + std::to_string(reader.lines.number) +
+                            ": die Zeile ist l\xE4nger als " + std::to_string(MaxFigureLineLength) + " Zeichen");
         if (line->empty()) return {FigureLine::Empty};
         if (const auto star = StarNumber(*line)) return {FigureLine::Star, *star};
     }

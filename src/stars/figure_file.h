@@ -1,12 +1,23 @@
 // The lines of the constellation figure file as the drawing rule sees them.
 #pragma once
 
-#include <istream>
+#include <string>
+#include <string_view>
+
+#include "base/line_reader.h"
+
+// A figure file longer than this is no list of the catalogue's figures.
+constexpr std::size_t MaxFigureFileBytes = 1024 * 1024;
+// A line holds one star number; a longer one is a file of another kind.
+constexpr std::size_t MaxFigureLineLength = 256;
 
 struct FigureReader {
-    std::istream& file;
-    bool ended = false;  // end of the file or a Ctrl-Z seen
+    LineReader lines;
+    std::string fileName;  // for the messages
 };
+
+// A reader of the figure file's text: a Ctrl-Z ends it.
+FigureReader MakeFigureReader(std::string_view text, const std::string& fileName);
 
 struct FigureLine {
     enum Kind { End, Empty, Star } kind = End;
@@ -15,5 +26,6 @@ struct FigureLine {
 
 // The next line that counts: an empty line, a star number, or the end.
 // A line whose number is missing or names no record is passed over as if
-// it were not there. A read error raises StepError.
+// it were not there. A line longer than MaxFigureLineLength raises
+// StepError naming the file and the line.
 FigureLine NextFigureLine(FigureReader& reader);

@@ -1,9 +1,8 @@
 #include "stars/star_catalogue.h"
 
-#include <fstream>
-
-#include "chart/chart_settings.h"
+#include "base/data_files.h"
 #include "base/errors.h"
+#include "chart/chart_settings.h"
 
 // M 13, M 31, M 42, M 44, M 51, the double cluster in Perseus, Omega
 // Centauri and the two Magellanic Clouds.
@@ -15,6 +14,10 @@ const OtherObject OtherObjects[9] = {
 
 namespace {
 
+// The catalogue is one block; what follows it is not read, but a file far
+// larger than that is no catalogue.
+constexpr std::size_t MaxStarFileBytes = 64 * 1024;
+
 std::int16_t LittleEndian16(const unsigned char* bytes) {
     return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
 }
@@ -22,12 +25,12 @@ std::int16_t LittleEndian16(const unsigned char* bytes) {
 }  // namespace
 
 StarTable ReadStarTable(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file.is_open()) throw StepError("Die Sterndatei " + fileName + " kann nicht ge\xF6" "ffnet werden");
-    unsigned char bytes[StarFileSize];
-    file.read(reinterpret_cast<char*>(bytes), StarFileSize);
-    if (file.gcount() != StarFileSize)
-        throw StepError("Die Sterndatei " + fileName + " ist zu kurz oder nicht lesbar");
+    std::string path;
+    const std::string file = ReadDataFile(fileName, MaxStarFileBytes, path);
+    if (file.size() < StarFileSize)
+        throw StepError("Die Sterndatei " + path + " ist zu kurz: " + std::to_string(file.size()) +
+                        " Bytes, der Katalog braucht " + std::to_string(StarFileSize));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     StarTable stars;
     for (int i = 0; i < StarCount; ++i) {
         const unsigned char* record = bytes + 6 * i;

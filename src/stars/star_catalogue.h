@@ -30,8 +30,9 @@ long double StarRightAscension(const StarRecord& star);
 long double StarDeclination(const StarRecord& star);
 long double StarMagnitude(const StarRecord& star);
 
-// Reads the first StarFileSize bytes of the file; a file that cannot be
-// read or is shorter raises StepError.
+// Reads the first StarFileSize bytes of the data file (found as
+// LocateDataFile finds it); a file that cannot be read, is shorter or is far
+// larger raises StepError, one that is nowhere MissingDataFile.
 StarTable ReadStarTable(const std::string& fileName);
 
 SheetPoint StarPoint(const StarRecord& star);

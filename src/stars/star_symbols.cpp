@@ -4,11 +4,9 @@
 #include <limits>
 
 #include "chart/chart_settings.h"
-#include "base/number_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
-#include "base/data_files.h"
 #include "base/errors.h"
 #include "base/rounding.h"
 #include "stars/constellation_lines.h"
@@ -57,7 +55,7 @@ void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude) {
 }
 
 void DrawStars() {
-    const StarTable stars = ReadStarTable(RequireDataFile("STERNE.DAT"));
+    const StarTable stars = ReadStarTable("STERNE.DAT");
     DrawCatalogueStars(stars);
     if (Chart.drawConstellationLines) DrawConstellationLines(stars);
     DrawOtherObjects();

@@ -64,6 +64,32 @@ installed_anywhere)
     empty_lines 15 | "$prefix/bin/sternkarte-batch" > out.txt 2> err.txt || fail "status $?"
     expect_files Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp Bastelbogen50nB.pdf
     ;;
+build_tree_reads_no_share)
+    # A program outside a bin/ folder is no installed one: data two folders
+    # above it (here in a folder anyone might have made) are not read.
+    tree=$(mktemp -d "${TMPDIR:-/tmp}/sternkarte-tree-XXXXXX")
+    trap 'rm -rf "$work" "$tree"' EXIT
+    mkdir -p "$tree/build" "$tree/share/sternkarte"
+    cp "$batch" "$tree/build/"
+    cp "$data"/* "$tree/share/sternkarte/"
+    rm -f ./*.CHR ./*.DAT ./*.LIN ./*.txt ./*.md
+    empty_lines 15 | "$tree/build/sternkarte-batch" > out.txt 2> err.txt
+    status=$?
+    [[ $status -eq 1 ]] || fail "status $status, expected 1"
+    grep -q "Datei nicht gefunden: LITT.CHR" err.txt || fail "no message naming LITT.CHR"
+    ;;
+installed_share_writable_by_others)
+    prefix=$(mktemp -d "${TMPDIR:-/tmp}/sternkarte-prefix-XXXXXX")
+    trap 'rm -rf "$work" "$prefix"' EXIT
+    cmake --install "$(dirname "$batch")" --prefix "$prefix" > /dev/null || fail "install failed"
+    chmod 0777 "$prefix/share"
+    rm -f ./*.CHR ./*.DAT ./*.LIN ./*.txt ./*.md
+    empty_lines 15 | "$prefix/bin/sternkarte-batch" > out.txt 2> err.txt
+    status=$?
+    [[ $status -eq 3 ]] || fail "status $status, expected 3"
+    grep -q "kann nicht gelesen werden: der Ordner $prefix/share ist auch f" err.txt || fail "no message naming the folder"
+    [[ -z $(ls ./*.bmp 2> /dev/null) ]] || fail "sheets were written"
+    ;;
 answers_run_out)
     empty_lines 5 | "$batch" > out.txt 2> err.txt
     status=$?

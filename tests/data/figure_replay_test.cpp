@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -97,10 +96,9 @@ TEST_F(FigureReplayTest, DrawsEverySourceSegmentAndNoOther) {
     }
 
     std::set<Segment> drawn;
-    std::istringstream file(DataFileBytes("STERNB.LIN"));
     int previous = 0;
     int lines = 0;
-    TraceConstellationLines(file, stars_, [&](const ConstellationStep& step) {
+    TraceConstellationLines(DataFileBytes("STERNB.LIN"), "STERNB.LIN", stars_, [&](const ConstellationStep& step) {
         if (step.line && step.star != previous) {
             ++lines;
             EXPECT_TRUE(drawn.insert(Unordered(previous, step.star)).second)

@@ -138,14 +138,4 @@ TEST(FormatNumberTest, WidthsDecimalsAndRounding) {
             << static_cast<double>(c.value) << " / " << static_cast<double>(c.format);
 }
 
-TEST(FileExistsTest, OnlyReadableFiles) {
-    testsupport::WorkingFolder folder(false);
-    std::ofstream("present.txt") << "x";
-    std::filesystem::create_directory("folder");
-    EXPECT_TRUE(FileExists("present.txt"));
-    EXPECT_FALSE(FileExists("missing.txt"));
-    EXPECT_FALSE(FileExists(""));
-    EXPECT_FALSE(FileExists("folder"));
-}
-
 }  // namespace

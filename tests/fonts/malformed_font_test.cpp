@@ -3,6 +3,8 @@
 // catch any read past the image).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "fonts/chr_fixture.h"
@@ -41,6 +43,28 @@ TEST_F(StrokeFontTest, AGlyphCutByTheFileEndDrawsWhatIsThere) {
     LoadBytes(Cut(font, font.size() - 3));  // half of the last point too
     DrawStrokeText(100, 200, "P", Color);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color)}));
+}
+
+// Without its end mark a character would run on to the end of the file,
+// drawn anew for every character of every text: it is cut after 512
+// strokes, and where its units are many pixels long (a font of tiny letter
+// heights) after 64 cells of ink (at scale 4: 64 x (32 + 40) pixels).
+TEST_F(StrokeFontTest, ACharacterWithoutItsEndMarkIsBounded) {
+    Bytes zigzag = Up(0, 0);
+    for (int i = 0; i < 2000; ++i) zigzag = Commands({zigzag, Down(i % 2, 0)});
+    Load({.capHeight = 32, .descender = -8, .glyphs = {{'Z', zigzag}}});
+    DrawStrokeText(100, 200, "Z", Color);
+    EXPECT_EQ(recorded.size(), 512u) << "a move and 511 lines";
+
+    Bytes giant = Up(0, 0);
+    for (int i = 0; i < 100; ++i) giant = Commands({giant, Down(63, 63), Down(-64, -64)});
+    Load({.capHeight = 1, .descender = 0, .glyphs = {{'G', giant}}});
+    DrawStrokeText(100, 200, "G", Color);
+    std::int64_t ink = 0;
+    for (std::size_t i = 1; i < recorded.size(); ++i)
+        ink += std::max(std::abs(recorded[i].x - recorded[i - 1].x), std::abs(recorded[i].y - recorded[i - 1].y));
+    EXPECT_GT(ink, 0);
+    EXPECT_LE(ink, 64 * (32 + 40));
 }
 
 struct Corruption {

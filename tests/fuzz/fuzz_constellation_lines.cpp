@@ -1,7 +1,6 @@
 // The constellation figure file read and drawn over a fixed star table
 // whose stars lie on the disc, beyond its edge and on the same points.
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "fonts/stroke_text.h"
@@ -48,10 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const long double latitude : {50.24L, -33.9L}) {
         SetLatitude(latitude);
-        std::istringstream file(text);
-        TraceConstellationLines(file, Stars, [](const ConstellationStep& step) {
-            if (step.star < 1 || step.star > StarCount) __builtin_trap();
-        });
+        try {
+            TraceConstellationLines(text, "STERNB.LIN", Stars, [](const ConstellationStep& step) {
+                if (step.star < 1 || step.star > StarCount) __builtin_trap();
+            });
+        } catch (const StepError&) {
+            // a line too long
+        }
     }
     // The file as the base sheet reads it.
     fuzz::WriteFile("STERNB.LIN", data, size);

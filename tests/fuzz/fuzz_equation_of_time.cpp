@@ -1,7 +1,6 @@
 // The equation-of-time table read from any text, and the pointer sheet with
 // its loop drawn from the same text as "ZEITGL.DAT", in both hemispheres.
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "fonts/stroke_text.h"
@@ -23,9 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream stream(text);
     try {
-        ReadEquationOfTimeTable(stream, "ZEITGL.DAT");
+        ReadEquationOfTimeTable(text, "ZEITGL.DAT");
     } catch (const StepError&) {
         return 0;  // the pointer would stop at the same line
     }

@@ -7,6 +7,9 @@ Every row must end without a crash, a sanitizer report or a partial file,
 with the outcome the row names: the sheets (or the very sheets of a
 reference run), the reported error of a step (status 3), or the halt for
 a missing file (status 1). Prints each row's behaviour."""
+import os
+import re
+import shutil
 import sys
 from pathlib import Path
 
@@ -149,6 +152,41 @@ def value_on_line(data, n, value):
     return b"".join(lines)
 
 
+def cr_only(data):
+    return data.replace(b"\r\n", b"\r")
+
+
+def without_end_marks(data):
+    """The font grown to its largest size, with pen-down steps in place of
+    every stroke byte and every end mark."""
+    start = 128 + int.from_bytes(data[133:135], "little")
+    return data[:start] + b"\x85\x83" * ((256 * KB - start) // 2)
+
+
+# What is there under a data file's name but is no file to read, and how
+# the refusal names it; none may keep the program waiting.
+SPECIAL_ENTRIES = {
+    "folder": (lambda p: p.mkdir(), "es ist ein Ordner"),
+    "fifo": (lambda p: os.mkfifo(p), "es ist keine gew.hnliche Datei"),
+    "link_to_dev_zero": (lambda p: p.symlink_to("/dev/zero"), "es ist keine gew.hnliche Datei"),
+    "link_to_a_folder": (lambda p: p.symlink_to("/"), "es ist ein Ordner"),
+    "link_in_a_circle": (lambda p: p.symlink_to(p.name), "zu viele symbolische Verkn.pfungen"),
+}
+# The sheets written before the step that reads the file.
+READ_AFTER = {"LITT.CHR": (), "STERNE.DAT": (), "STERNB.LIN": (), "ZEITGL.DAT": SET[:1], "sternkarte.txt": ()}
+
+
+def special_rows():
+    rows = {}
+    for name, written in READ_AFTER.items():
+        for kind, (make, reason) in SPECIAL_ENTRIES.items():
+            pattern = re.escape(name) + " kann nicht gelesen werden: " + reason
+            rows[f"{name}_{kind}"] = (lambda make=make, name=name: {name: make}, DEFAULTS,
+                                      StepFailed(pattern, written=written))
+    return rows
+
+
+KB = 1 << 10
 MB = 1 << 20
 ROWS = {
     # the stroke font
@@ -156,19 +194,30 @@ ROWS = {
     "font_empty": (edit("LITT.CHR", lambda d: b""), DEFAULTS, Sheets()),
     "font_truncated": (edit("LITT.CHR", lambda d: d[: len(d) // 2]), DEFAULTS, Sheets()),
     "font_header_only": (edit("LITT.CHR", lambda d: d[:140]), DEFAULTS, Sheets()),
-    "font_oversized": (edit("LITT.CHR", lambda d: d + random_bytes("font", MB)), DEFAULTS, Sheets(like={})),
+    "font_oversized": (edit("LITT.CHR", lambda d: d + random_bytes("font", 128 * KB)), DEFAULTS, Sheets(like={})),
+    "font_beyond_its_bound": (edit("LITT.CHR", lambda d: d + bytes(256 * KB)), DEFAULTS,
+                              StepFailed(r"LITT\.CHR ist zu gro")),
+    # every character runs on to the end of a font of the largest size
+    "font_without_end_marks": (edit("LITT.CHR", without_end_marks), DEFAULTS, Sheets()),
     "font_random": (lambda: {"LITT.CHR": random_bytes("font", 3679)}, DEFAULTS, SheetsOrError()),
     # the star catalogue
     "stars_missing": (lambda: {"STERNE.DAT": None}, DEFAULTS, Halted("STERNE.DAT")),
     "stars_empty": (edit("STERNE.DAT", lambda d: b""), DEFAULTS, StepFailed("STERNE.DAT ist zu kurz")),
     "stars_truncated": (edit("STERNE.DAT", lambda d: d[:-1]), DEFAULTS, StepFailed("STERNE.DAT ist zu kurz")),
-    "stars_oversized": (edit("STERNE.DAT", lambda d: d + random_bytes("stars", MB)), DEFAULTS, Sheets(like={})),
+    "stars_oversized": (edit("STERNE.DAT", lambda d: d + random_bytes("stars", 32 * KB)), DEFAULTS, Sheets(like={})),
+    "stars_beyond_its_bound": (edit("STERNE.DAT", lambda d: d + bytes(64 * KB)), DEFAULTS,
+                               StepFailed(r"STERNE\.DAT ist zu gro")),
     "stars_random": (lambda: {"STERNE.DAT": random_bytes("stars", 9768)}, DEFAULTS, Sheets()),
     # the constellation figures
     "figures_missing": (lambda: {"STERNB.LIN": None}, DEFAULTS, Halted("STERNB.LIN")),
     "figures_empty": (edit("STERNB.LIN", lambda d: b""), DEFAULTS, Sheets()),
     "figures_truncated_mid_line": (edit("STERNB.LIN", lambda d: d[: len(d) // 2 + 1]), DEFAULTS, Sheets()),
-    "figures_oversized": (edit("STERNB.LIN", lambda d: d + b"\r\n" * MB), DEFAULTS, Sheets(like={})),
+    "figures_oversized": (edit("STERNB.LIN", lambda d: d + b"\r\n" * (256 * KB)), DEFAULTS, Sheets(like={})),
+    "figures_beyond_its_bound": (edit("STERNB.LIN", lambda d: d + b"\r\n" * (MB // 2)), DEFAULTS,
+                                 StepFailed(r"STERNB\.LIN ist zu gro")),
+    "figures_line_too_long": (edit("STERNB.LIN", lambda d: insert_after_line(d, 10, b" " * 257 + b"\r")), DEFAULTS,
+                              StepFailed(r"STERNB\.LIN, Zeile 11: die Zeile ist l.nger als 256 Zeichen")),
+    "figures_cr_only": (edit("STERNB.LIN", cr_only), DEFAULTS, Sheets(like={})),
     "figures_random": (lambda: {"STERNB.LIN": random_bytes("figures", 4880)}, DEFAULTS, Sheets()),
     "figures_numbers_0_1629_-5_letters": (edit("STERNB.LIN", bad_figure_numbers), DEFAULTS, Sheets(like={})),
     "figures_ctrl_z_in_the_middle": (
@@ -179,7 +228,10 @@ ROWS = {
     "eot_missing": (lambda: {"ZEITGL.DAT": None}, WITH_LOOP, Halted("ZEITGL.DAT", written=SET[:1])),
     "eot_empty": (edit("ZEITGL.DAT", lambda d: b""), WITH_LOOP, Sheets()),
     "eot_fewer_than_365_lines": (edit("ZEITGL.DAT", lambda d: first_lines(d, 100)), WITH_LOOP, Sheets()),
-    "eot_oversized": (edit("ZEITGL.DAT", lambda d: d + b"1.5\r\n" * (MB // 5)), WITH_LOOP, Sheets(like={})),
+    "eot_oversized": (edit("ZEITGL.DAT", lambda d: d + b"1.5\r\n" * (200 * KB // 5)), WITH_LOOP, Sheets(like={})),
+    "eot_beyond_its_bound": (edit("ZEITGL.DAT", lambda d: d + b" " * (256 * KB)), WITH_LOOP,
+                             StepFailed(r"ZEITGL\.DAT ist zu gro", written=SET[:1])),
+    "eot_cr_only": (edit("ZEITGL.DAT", cr_only), WITH_LOOP, Sheets(like={})),
     "eot_random": (lambda: {"ZEITGL.DAT": random_bytes("eot", 2501)}, WITH_LOOP, SheetsOrError()),
     "eot_decimal_comma": (
         edit("ZEITGL.DAT", lambda d: value_on_line(d, 40, b"-13,5")), WITH_LOOP,
@@ -194,9 +246,17 @@ ROWS = {
     # the intro text: shown on the window only, so the sheets stay the same
     "intro_missing": (lambda: {"sternkarte.txt": None}, DEFAULTS, Sheets(like={})),
     "intro_empty": (edit("sternkarte.txt", lambda d: b""), DEFAULTS, Sheets(like={})),
-    "intro_long_lines": (edit("sternkarte.txt", lambda d: (b"x" * 200000 + b"\r\n") * 5), DEFAULTS, Sheets(like={})),
+    "intro_long_lines": (edit("sternkarte.txt", lambda d: (b"x" * 12000 + b"\r\n") * 5), DEFAULTS, Sheets(like={})),
+    "intro_cr_only": (edit("sternkarte.txt", cr_only), DEFAULTS, Sheets(like={})),
     "intro_every_byte": (edit("sternkarte.txt", lambda d: bytes(range(256)) * 4), DEFAULTS, Sheets(like={})),
-    "intro_oversized_random": (lambda: {"sternkarte.txt": random_bytes("intro", 2 * MB)}, DEFAULTS, Sheets(like={})),
+    "intro_oversized_random": (lambda: {"sternkarte.txt": random_bytes("intro", 60 * KB)}, DEFAULTS, Sheets(like={})),
+    "intro_beyond_its_bound": (lambda: {"sternkarte.txt": random_bytes("intro", 64 * KB + 1)}, DEFAULTS,
+                               StepFailed(r"sternkarte\.txt ist zu gro")),
+    # a folder others can write to: anyone could have put the files there
+    "working_folder_writable_by_others": (lambda: {".": lambda f: f.chmod(0o777)}, DEFAULTS,
+                                          StepFailed(r"sternkarte\.txt kann nicht gelesen werden: der Ordner "
+                                                     r"\S+ ist auch f.r andere beschreibbar")),
+    **special_rows(),
     # answers (those the questions refuse are in input_faults.py)
     "latitude_89.999": (lambda: {}, latitude("89.999"), Sheets(sheets_for("90nB"))),
     "latitude_-89.999": (lambda: {}, latitude("-89.999"), Sheets(sheets_for("90sB"))),

@@ -116,15 +116,20 @@ def run_batch(batch, folder, answers, timeout=600, preexec=None, extra_env=None)
 
 
 def make_folder(data_dir, files=None, parent=None):
-    """A working folder with the data files; `files` replaces some (bytes)
-    or leaves them out (None)."""
+    """A working folder with the data files; `files` replaces some (bytes),
+    leaves them out (None) or makes them (a function of the path); a
+    function under "." changes the folder itself."""
     folder = Path(tempfile.mkdtemp(prefix="sternkarte-robust-", dir=parent))
     for name in DATA_FILES:
         if files and name in files:
-            if files[name] is not None:
+            if callable(files[name]):
+                files[name](folder / name)
+            elif files[name] is not None:
                 (folder / name).write_bytes(files[name])
         else:
             shutil.copy(Path(data_dir) / name, folder / name)
+    if files and callable(files.get(".")):
+        files["."](folder)
     return folder
 
 

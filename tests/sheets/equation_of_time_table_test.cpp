@@ -2,18 +2,12 @@
 // end, an error naming the line for anything that is not a number.
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <streambuf>
-
 #include "sheets/equation_of_time_table.h"
 #include "shell/errors.h"
 
 namespace {
 
-EquationOfTimeTable Read(const std::string& text) {
-    std::istringstream in(text);
-    return ReadEquationOfTimeTable(in, "ZEITGL.DAT");
-}
+EquationOfTimeTable Read(const std::string& text) { return ReadEquationOfTimeTable(text, "ZEITGL.DAT"); }
 
 TEST(EquationOfTimeTableTest, TakesTheFirstItemOfEachLineAndPassesOverBlankLines) {
     const EquationOfTimeTable table = Read("  -3.21\n\n\t \n\t+4.5 Minuten, 2. Januar\r\n1e1\r\n.5");
@@ -57,23 +51,22 @@ TEST(EquationOfTimeTableTest, TheMessageShowsABadItemTamedAndShort) {
     }
 }
 
-// Gives the text, then fails as a disc with a bad sector does.
-struct FailingBuffer : std::streambuf {
-    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
+// Lines end alike with LF, CR LF and a lone CR, also mixed in one file;
+// the line numbers of the messages count each kind once.
+TEST(EquationOfTimeTableTest, EveryKindOfLineEndEndsOneLine) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (int day = 1; day <= DaysInYear; ++day) text += std::to_string(day) + end;
+        const EquationOfTimeTable table = Read(text);
+        EXPECT_EQ(table[1], 1) << "line end " << int(end[0]) << int(end[1]);
+        EXPECT_EQ(table[DaysInYear], DaysInYear);
     }
-    int_type underflow() override { throw std::ios_base::failure("read error"); }
-    std::string text_;
-};
-
-TEST(EquationOfTimeTableTest, AReadThatFailsIsAnErrorNotAnEarlyEnd) {
-    FailingBuffer buffer("-3.21\n-3.65\n");
-    std::istream in(&buffer);
+    EXPECT_EQ(Read("1\r2\r\n3\n\r4")[4], 4);
     try {
-        ReadEquationOfTimeTable(in, "ZEITGL.DAT");
-        ADD_FAILURE() << "the failed read went unnoticed";
+        Read("1\r\r2\r\nx\n");
+        ADD_FAILURE() << "no error";
     } catch (const StepError& error) {
-        EXPECT_NE(std::string(error.what()).find("ZEITGL.DAT"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Zeile 4"), std::string::npos) << error.what();
     }
 }
 

@@ -117,14 +117,18 @@ TEST_F(IntroPageTest, TwoLinesEndWithTheVersionLine) {
                 << x << "," << y;
 }
 
+// With any of the three line ends, also a lone CR.
 TEST_F(IntroPageTest, BodyLinesFollowOneLineApartEmptyOnesIncluded) {
-    WriteIntro("sternkarte.txt", "Titel\nUntertitel\n\n Erste Zeile\n Zweite Zeile");
-    Show();
-    const int lastY = 3 * height16 + 4 * height12;
-    const auto [first, last] = InkRows(DrawCanvas());
-    EXPECT_GT(last, lastY - height12);
-    EXPECT_LE(last, lastY);
-    EXPECT_EQ(Draw.TextCursorY, lastY + height12);
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        ClearScreen();
+        WriteIntro("sternkarte.txt", "Titel" + end + "Untertitel" + end + end + " Erste Zeile" + end + " Zweite Zeile");
+        Show();
+        const int lastY = 3 * height16 + 4 * height12;
+        const auto [first, last] = InkRows(DrawCanvas());
+        EXPECT_GT(last, lastY - height12) << int(end[0]) << end.size();
+        EXPECT_LE(last, lastY) << int(end[0]) << end.size();
+        EXPECT_EQ(Draw.TextCursorY, lastY + height12) << int(end[0]) << end.size();
+    }
 }
 
 TEST_F(IntroPageTest, AnInstalledIntroTextIsShownToo) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "support/sheet_layout.h"
 #include "graphics/sheet_ops.h"
+#include "base/errors.h"
 #include "stars/constellation_lines.h"
+#include "stars/figure_file.h"
 #include "stars/star_fixture.h"
 
 namespace {
@@ -23,9 +24,8 @@ StarTable FigureStars() {
 using Steps = std::vector<std::pair<int, bool>>;  // star, line drawn
 
 Steps Trace(const std::string& text) {
-    std::istringstream file(text);
     Steps steps;
-    TraceConstellationLines(file, FigureStars(),
+    TraceConstellationLines(text, "STERNB.LIN", FigureStars(),
                             [&](const ConstellationStep& s) { steps.emplace_back(s.star, s.line); });
     return steps;
 }
@@ -63,6 +63,8 @@ TEST_F(StarSheetTest, FigureFileLinesAreReadAsTheDrawingRuleSeesThem) {
     const Case cases[] = {
         {"LF", "1\n2\n3\n"},
         {"CR LF", "1\r\n2\r\n3\r\n"},
+        {"CR alone", "1\r2\r3\r"},
+        {"all three mixed", "1\r2\n3\r\n"},
         {"no final line end", "1\n2\n3"},
         {"empty lines first", "\n\r\n1\n2\n3\n"},
         {"blanks, sign and trailing text", "  1\n+2\n\t 3 Beteigeuze\n"},
@@ -76,11 +78,23 @@ TEST_F(StarSheetTest, FigureFileLinesAreReadAsTheDrawingRuleSeesThem) {
     EXPECT_TRUE(Trace("\n\n0\n\x1A" "1\n").empty());
 }
 
+// A line holds a star number: one far longer is no figure file's.
+TEST_F(StarSheetTest, ALineLongerThanTheLimitIsAnErrorNamingFileAndLine) {
+    const std::string longest(MaxFigureLineLength, ' ');
+    EXPECT_EQ(Trace("1\n" + longest + "\n2\n").size(), 3u);
+    try {
+        Trace("1\r" + longest + "2\r3\r");
+        ADD_FAILURE() << "no error";
+    } catch (const StepError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Fehler in STERNB.LIN, Zeile 2: die Zeile ist l\xE4nger als 256 Zeichen");
+    }
+}
+
 TEST_F(StarSheetTest, TraceReportsTheStarsPoints) {
     const StarTable stars = FigureStars();
-    std::istringstream file("2\n1\n");
     std::vector<SheetPoint> points;
-    TraceConstellationLines(file, stars, [&](const ConstellationStep& s) { points.push_back(s.point); });
+    TraceConstellationLines("2\n1\n", "STERNB.LIN", stars, [&](const ConstellationStep& s) { points.push_back(s.point); });
     const std::vector<SheetPoint> expected{StarPoint(stars[1]), StarPoint(stars[1]), StarPoint(stars[0])};
     EXPECT_EQ(points, expected);
     EXPECT_EQ(StarPoint(stars[0]), ProjectToDisc(0, 30));

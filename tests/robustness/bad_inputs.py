@@ -9,7 +9,6 @@ reference run), the reported error of a step (status 3), or the halt for
 a missing file (status 1). Prints each row's behaviour."""
 import os
 import re
-import shutil
 import sys
 from pathlib import Path
 

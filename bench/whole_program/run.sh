@@ -3,7 +3,8 @@
 # sheets, with its print kit and without it, beside the floor program on the
 # same run. Prints the best CPU and wall time and the peak resident memory of
 # each, their ratios to the floor, what the kit adds against its targets
-# (0.4 s of CPU, 2 MB of PDF, 150 MB of memory) and the kit's size.
+# (0.4 s of CPU, 2 MB of PDF) and the whole peak against the batch tool's
+# bound of 100 MB for any input.
 # Usage: bench/whole_program/run.sh BUILD_DIR [REPEATS]
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
@@ -34,5 +35,5 @@ print(f"{'ratio to floor, with kit':26} {c / fc:10.2f} {w / fw:10.2f} {r / fr:10
 print(f"{'the kit adds':26} {c - bc:10.3f} {w - bw:10.3f} {r - br:10.1f}")
 print(f"kit: {size / 1e6:.2f} MB; targets: at most 0.4 s of CPU added "
       f"({'met' if c - bc <= 0.4 else 'NOT met'}), under 2 MB ({'met' if size < 2e6 else 'NOT met'}), "
-      f"under 150 MB peak ({'met' if r < 150 else 'NOT met'})")
+      f"under 100 MB peak ({'met' if r < 100 else 'NOT met'})")
 PY

@@ -1,7 +1,5 @@
 #include "kit/kept_sheet.h"
 
-#include <algorithm>
-
 namespace {
 
 // The canvas keeps red in the low byte, cairo in the third.
@@ -32,11 +30,4 @@ RowRuns KeptSheetRows::NextRowRuns() {
     const std::size_t first = run_;
     for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(sheet_.width); ++run_) x += sheet_.lengths[run_];
     return {sheet_.colours.data() + first, sheet_.lengths.data() + first, run_ - first};
-}
-
-void KeptSheetRows::NextRow(std::uint32_t* row) {
-    const RowRuns runs = NextRowRuns();
-    for (std::size_t i = 0; i < runs.count; ++i) {
-        row = std::fill_n(row, runs.lengths[i], runs.colours[i]);
-    }
 }

@@ -31,8 +31,6 @@ class KeptSheetRows {
 public:
     explicit KeptSheetRows(const KeptSheet& sheet) : sheet_(sheet) {}
     RowRuns NextRowRuns();
-    // The row's pixels into `row` (width pixels, 0x00RRGGBB).
-    void NextRow(std::uint32_t* row);
 
 private:
     const KeptSheet& sheet_;

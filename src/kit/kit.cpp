@@ -53,8 +53,8 @@ KitWritten WriteKitOfSet() {
         &cairo_surface_destroy);
     const KitDocument document =
         Chart.drawSetChart ? SetChartDocument(paper) : PlanisphereDocument(paper, picture.get(), moment);
-    // Laid out in memory, then written in one piece: cairo writes in many
-    // small pieces, and the file gets its bytes in one call.
+    // Made whole in memory first: the file is written only once nothing
+    // can fail but the write itself.
     std::vector<std::uint8_t> pdf;
     RenderKit(document, MemorySink(pdf), fileName);
     WriteFileAtomically(fileName, [&pdf](const ByteSink& sink) { SinkWrite(sink, pdf.data(), pdf.size()); });

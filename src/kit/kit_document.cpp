@@ -1,13 +1,17 @@
 #include "kit/kit_document.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <numbers>
+#include <vector>
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
 #include "base/errors.h"
 #include "kit/kit_instructions.h"
+#include "kit/sheet_pages.h"
 
 namespace {
 
@@ -79,19 +83,6 @@ void DrawInstructionPage(cairo_t* cr, const KitDocument& document) {
     cairo_show_page(cr);
 }
 
-// The sheet's pixels in a cairo image, which the PDF surface embeds as they are.
-cairo_surface_t* SheetImage(const KeptSheet& sheet) {
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheet.width, sheet.height);
-    cairo_surface_flush(image);
-    unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    KeptSheetRows rows(sheet);
-    for (int y = 0; y < sheet.height; ++y)
-        rows.NextRow(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride));
-    cairo_surface_mark_dirty(image);
-    return image;
-}
-
 // Two short lines at each corner, in the margin, continuing the picture's edges.
 void DrawCornerMarks(cairo_t* cr, double left, double top, double right, double bottom) {
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -123,42 +114,47 @@ void DrawSheetLabel(cairo_t* cr, const std::string& label, double left, double c
     cairo_restore(cr);
 }
 
-void DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage& page) {
+// The page's marks and label; the sheet's image goes into the rectangle
+// returned, in points from the page's lower left corner.
+PlacedSheet DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage& page, int pageIndex) {
     const double left = (paper.widthPt - SheetWidthPt) / 2;
     const double top = (paper.heightPt - SheetHeightPt) / 2;
-    cairo_surface_t* image = SheetImage(*page.sheet);
-    cairo_save(cr);
-    cairo_translate(cr, left, top);
-    cairo_scale(cr, SheetWidthPt / page.sheet->width, SheetHeightPt / page.sheet->height);
-    cairo_set_source_surface(cr, image, 0, 0);
-    // Shown pixel for pixel, never smoothed.
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(image);
     DrawCornerMarks(cr, left, top, left + SheetWidthPt, top + SheetHeightPt);
     DrawSheetLabel(cr, page.name + " \u2013 " + KitLatitudeText() + " \u2013 bei 100 % drucken (Tats\u00e4chliche Gr\u00f6\u00dfe)",
                    left, paper.heightPt / 2);
     cairo_show_page(cr);
+    return {pageIndex, page.sheet, left, paper.heightPt - top - SheetHeightPt, SheetWidthPt, SheetHeightPt};
 }
 
-[[noreturn]] void FailRendering(const std::string& fileName, cairo_status_t status) {
-    const std::string reason = status == CAIRO_STATUS_NO_MEMORY
-                                   ? "zu wenig Arbeitsspeicher"
-                                   : std::string("Fehler der PDF-Bibliothek (") + cairo_status_to_string(status) + ")";
+[[noreturn]] void FailRendering(const std::string& fileName, const std::string& reason) {
     throw StepError("Die Datei " + fileName + " kann nicht erstellt werden: " + reason);
 }
 
-}  // namespace
+std::string LibraryFailure(const std::string& libraryReason) {
+    return "Fehler der PDF-Bibliothek (" + libraryReason + ")";
+}
 
-void RenderKit(const KitDocument& document, const ByteSink& sink, const std::string& fileName) {
-    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(WriteToSink, const_cast<ByteSink*>(&sink),
-                                                               document.paper.widthPt, document.paper.heightPt);
+void CheckCairo(const std::string& fileName, cairo_status_t status) {
+    if (status == CAIRO_STATUS_NO_MEMORY) FailRendering(fileName, "zu wenig Arbeitsspeicher");
+    if (status != CAIRO_STATUS_SUCCESS) FailRendering(fileName, LibraryFailure(cairo_status_to_string(status)));
+}
+
+// The pages without the sheets' images, into memory.
+std::vector<std::uint8_t> LayOutKit(const KitDocument& document, const std::string& fileName,
+                                    std::vector<PlacedSheet>& placed) {
+    std::vector<std::uint8_t> layout;
+    ByteSink sink = MemorySink(layout);
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(WriteToSink, &sink, document.paper.widthPt,
+                                                               document.paper.heightPt);
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "sternkarte");
     cairo_t* cr = cairo_create(pdf);
-    if (!document.instructionMarkup.empty()) DrawInstructionPage(cr, document);
-    for (const KitSheetPage& page : document.sheets) DrawSheetPage(cr, document.paper, page);
+    int pageIndex = 0;
+    if (!document.instructionMarkup.empty()) {
+        DrawInstructionPage(cr, document);
+        ++pageIndex;
+    }
+    for (const KitSheetPage& page : document.sheets) placed.push_back(DrawSheetPage(cr, document.paper, page, pageIndex++));
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(pdf);
@@ -167,7 +163,21 @@ void RenderKit(const KitDocument& document, const ByteSink& sink, const std::str
     // Pango's font map holds fontconfig's fonts for the thread; a kit is
     // rare, and the next one loads them again.
     pango_cairo_font_map_set_default(nullptr);
-    // The sink knows why a write was refused (a full disk, say).
-    for (const cairo_status_t status : {drawn, finished})
-        if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) FailRendering(fileName, status);
+    CheckCairo(fileName, drawn);
+    CheckCairo(fileName, finished);
+    return layout;
+}
+
+}  // namespace
+
+void RenderKit(const KitDocument& document, const ByteSink& sink, const std::string& fileName) {
+    std::vector<PlacedSheet> placed;
+    const std::vector<std::uint8_t> layout = LayOutKit(document, fileName, placed);
+    try {
+        InsertSheetImages(layout, placed, sink);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        FailRendering(fileName, LibraryFailure(failure.what()));
+    }
 }

@@ -27,10 +27,9 @@ SKIP = 77
 NAME = "sternkarte-batch: "
 SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
 SET_CHART = ("kombinierteSternkarte.bmp",)
-# The sheets take about 62 MB; the print kit's page of a sheet (cairo holds
-# the image and its compressed stream at once) adds about 55 MB, which the
-# kit's own target allows up to 150 MB in all.
-PEAK_LIMIT_KB = 150 * 1024
+# The sheets take about 62 MB and the print kit about 15 MB more, whatever
+# the input.
+PEAK_LIMIT_KB = 100 * 1024
 
 COLOUR = "Soll farbig gezeichnet werden (j/n) ?"
 LATITUDE = "gewünschte geographische Breite in Grad"

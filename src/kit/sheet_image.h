@@ -1,0 +1,23 @@
+// A kept sheet as the pixel data of a PDF image: one byte a pixel into the
+// sheet's own few colours, deflated row by row from the runs, so that the
+// full image never exists in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/kept_sheet.h"
+
+struct SheetImage {
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+    // The colours as 0x00RRGGBB, indexed by the pixel bytes; empty when the
+    // sheet has more than 256 colours and its pixels are red, green, blue.
+    std::vector<std::uint32_t> palette;
+    std::string deflated;  // zlib stream (PDF's FlateDecode) of the rows from the top
+};
+
+// Throws std::bad_alloc when zlib finds no memory, std::runtime_error when
+// zlib fails otherwise.
+SheetImage EncodeSheetImage(const KeptSheet& sheet);

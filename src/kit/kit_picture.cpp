@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -20,8 +21,12 @@ constexpr double TableGrey = 0.86;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+// The sizes here are a sheet's and less, so memory is all that can fail; a
+// failed surface has no pixels to fill.
 Surface NewImage(cairo_format_t format, int width, int height) {
-    return {cairo_image_surface_create(format, width, height), &cairo_surface_destroy};
+    Surface image(cairo_image_surface_create(format, width, height), &cairo_surface_destroy);
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+    return image;
 }
 
 // Adds the runs of one sheet row to the colour sums of the picture row,
@@ -132,8 +137,9 @@ cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet
     const double cx = Sky.DiscCenter.x, cy = Sky.DiscCenter.y;
     const double reach = R + 2 * u + 8;  // the pointer's ends and a little table
     const int size = static_cast<int>(std::ceil(2 * reach / Shrink));
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
-    cairo_t* cr = cairo_create(picture);
+    Surface picture = NewImage(CAIRO_FORMAT_RGB24, size, size);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(picture.get()), &cairo_destroy);
+    cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, TableGrey, TableGrey, TableGrey);
     cairo_paint(cr);
     // The parts are images at a quarter of the sheets' size; their coordinates
@@ -166,6 +172,5 @@ cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet
     PaintPart(cr, smallPointer.get());
     cairo_restore(cr);
 
-    cairo_destroy(cr);
-    return picture;
+    return picture.release();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/address_space.h"
 #include "base/atomic_file.h"
 #include "chart/chart_settings.h"
 #include "kit/kit_document.h"
@@ -13,6 +14,13 @@
 KitState Kit;
 
 namespace {
+
+// Pango lays out text in threads of its own (each with a stack and a malloc
+// arena) and fontconfig reads its configuration there; when memory runs out
+// there, GLib aborts or fontconfig crashes instead of reporting it. Measured
+// under address-space limits, a kit takes up to about 110 MB more than the
+// sheets before it: with less room than this it is not begun.
+constexpr std::size_t KitAddressSpace = std::size_t{160} << 20;
 
 bool SetComplete() {
     if (Chart.drawSetChart) return Kit.cover.has_value();
@@ -44,6 +52,7 @@ void KeepSheetForKit(KitPart part, const Canvas& sheet) {
 
 KitWritten WriteKitOfSet() {
     if (!SetComplete()) return {};
+    RequireAddressSpace(KitAddressSpace);
     const KitPaper paper = ChooseKitPaper();
     const std::string fileName =
         Chart.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix() + ".pdf";

@@ -56,15 +56,19 @@ def set_moment(day, month, clock):
 class Ended:
     """This status, a message containing the text, exactly these sheets (any
     whole ones for None), listed `listed` times when given (0: nothing could
-    be listed)."""
+    be listed); the kits of the complete sets among them, or exactly `kits`
+    when given."""
 
-    def __init__(self, status, message, written=(), listed=None):
-        self.status, self.message, self.written, self.listed = status, message, written, listed
+    def __init__(self, status, message, written=(), listed=None, kits=None):
+        self.status, self.message, self.written, self.listed, self.kits = status, message, written, listed, kits
 
     def judge(self, run):
         if run.status != self.status or self.message not in run.stderr:
             return f"status {run.status}, stderr {run.stderr.strip()[-400:]!r}, expected {self.status} and {self.message!r}"
-        files = sorted(list(self.written or ()) + kits_for(self.written or ()))
+        kits = kits_for(self.written or ()) if self.kits is None else list(self.kits)
+        if self.kits is not None and run.kits != sorted(kits):
+            return f"kits {run.kits}, expected {sorted(kits)}"
+        files = sorted(list(self.written or ()) + kits)
         if self.written is not None and (run.sheets != sorted(self.written) or (
                 self.listed != 0 and sorted(set(run.listed)) != files)):
             return f"sheets {run.sheets}, listed {sorted(set(run.listed))}, expected {files}"
@@ -270,6 +274,11 @@ TABLES = {
         # before it must be whole.
         "address_space_60000_KiB": (address_space(60000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", None)),
         "address_space_40000_KiB": (address_space(40000), Ended(3, NAME + "Nicht genug Arbeitsspeicher")),
+        # The kit's libraries abort or crash when memory runs out in them, so
+        # without room enough for them it is not begun; its sheets stay.
+        "address_space_150000_KiB": (address_space(150000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", SET, kits=())),
+        "address_space_220000_KiB": (address_space(220000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", SET, kits=())),
+        "address_space_400000_KiB": (address_space(400000), sheets()),
     },
 }
 

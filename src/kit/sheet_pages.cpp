@@ -81,8 +81,6 @@ void InsertSheetImages(const std::vector<std::uint8_t>& layout, const std::vecto
     for (const PlacedSheet& placed : sheets) DrawImageFirst(pdf, pages.at(static_cast<std::size_t>(placed.page)), placed);
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
-    // The same sheets give the same file.
-    writer.setDeterministicID(true);
     writer.write();
     const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
     SinkWrite(sink, written->getBuffer(), written->getSize());

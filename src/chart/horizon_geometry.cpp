@@ -61,31 +61,60 @@ std::int32_t LastLike(std::int32_t cx, std::int32_t row, std::int32_t same, std:
     return same;
 }
 
+// A point of the ray from the pole at hour angle H, `rho` pixels out: the
+// sine and cosine of its declination and the sine of its altitude.
+struct RayPoint {
+    double sinDec = 0;
+    double cosDec = 0;
+    long double sinAltitude = 0;
+};
+
+RayPoint PointOnRay(long double rho, long double cosHourAngle) {
+    const long double latitude = Sky.Latitude;
+    const long double dec = Northern() ? 90 - rho * (180 - latitude) / Sky.DiscRadius
+                                       : rho * (latitude + 180) / Sky.DiscRadius - 90;
+    // The cut asks this for a quarter of a million pixels; double precision
+    // tells a pixel's side of the line as well and is several times faster.
+    const double d = static_cast<double>(dec * Sky.DegToRad);
+    RayPoint p{std::sin(d), std::cos(d), 0};
+    p.sinAltitude = Sky.SinLatitude * p.sinDec + Sky.CosLatitude * p.cosDec * cosHourAngle;
+    return p;
+}
+
+bool AboveLine(const RayPoint& p) { return p.sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad); }
+
+bool PastHorizon(const RayPoint& p, long double cosHourAngle) {
+    return HorizonBetweenPoleAnd(p.sinDec, p.cosDec, static_cast<double>(cosHourAngle));
+}
+
+// Sky between the horizon and the rim narrower than this (pixels) lies
+// under the outline and the rim circle drawn along its two edges: there the
+// outline has met the rim. Below a latitude of 0.25 degrees the two never
+// cross; they come closest over the top of the disc, 0.5 - 2 |latitude|
+// degrees of declination apart, less than 2.7 pixels.
+constexpr long double ClosedGap = 3;
+
 }  // namespace
 
-// Near the equator the sky round the lower pole lies a hair above the
-// horizon line, and the disc shows that pole as its whole rim: a sliver of
-// sky along the rim, cut off from the window by the horizon, which would
-// part the grey disc from the rest of the cover. The window is what the
-// visible pole sees without the horizon in between, so it ends at its
-// outline.
+// Near the equator the horizon passes the lower pole, which the disc shows
+// as its whole rim, on the side away from the zenith, so the sky beyond the
+// horizon, seen from the centre, rises above the line again before the rim.
+// Beside the row of the pole that sky fills the wedge between the rim and
+// the outline bent back towards it: window, up to the outline. Where the
+// horizon runs along the rim closer than ClosedGap the window has ended;
+// that sliver stays grey, or it would part the grey disc from the rest of
+// the cover.
 bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
     const long double dx = x - Sky.DiscCenter.x;
     const long double dy = y - Sky.DiscCenter.y;
     const long double rho = std::sqrt(dx * dx + dy * dy);
-    const long double latitude = Sky.Latitude;
-    const long double dec = Northern() ? 90 - rho * (180 - latitude) / Sky.DiscRadius
-                                               : rho * (latitude + 180) / Sky.DiscRadius - 90;
     // At sidereal time 0 the hour angle is the sheet angle up to its sign.
     const long double cosHourAngle = rho == 0 ? 1 : dy / rho;
-    // The cut asks this for a quarter of a million pixels; double precision
-    // tells a pixel's side of the line as well and is several times faster.
-    const double d = static_cast<double>(dec * Sky.DegToRad);
-    const double sinDec = std::sin(d);
-    const double cosDec = std::cos(d);
-    const long double sinAltitude = Sky.SinLatitude * sinDec + Sky.CosLatitude * cosDec * cosHourAngle;
-    return sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad) &&
-           !HorizonBetweenPoleAnd(sinDec, cosDec, static_cast<double>(cosHourAngle));
+    const RayPoint p = PointOnRay(rho, cosHourAngle);
+    if (!AboveLine(p)) return false;
+    if (!PastHorizon(p, cosHourAngle)) return true;
+    const RayPoint nearRim = PointOnRay(Sky.DiscRadius - ClosedGap, cosHourAngle);
+    return AboveLine(nearRim) && PastHorizon(nearRim, cosHourAngle);
 }
 
 std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(RowMarks& reached) {

@@ -23,8 +23,9 @@ struct SkyPoint {
 // time 0, visible when it lies on the disc.
 SkyPoint HorizonPoint(long double azimuth, long double altitude);
 
-// Whether the disc pixel (x, y) shows sky above the horizon line that the
-// visible pole sees without the horizon in between.
+// Whether the disc pixel (x, y) lies in the window: sky above the horizon
+// line, bounded by the outline and by the rim up to where the outline meets
+// it.
 bool AboveHorizonLine(std::int32_t x, std::int32_t y);
 
 // One marker for each sheet row (pixels 0 .. 3000): the rows the outline

@@ -35,31 +35,28 @@ long double AltitudeAt(int x, int y, long double latitude) {
     return std::asin(xe * std::cos(phi) + ze * std::sin(phi)) / Rad;
 }
 
-// Samples of the disc clear of the horizon line, taken outwards along rays
-// from the centre, the visible pole: how many lie in the sky that the pole
-// sees above the line but are not white, and how many are white although
-// below it or cut off from the pole by it.
+// Samples of the disc clear of the horizon line, taken along rays from the
+// centre out to 5 pixels inside the rim: how many lie above the line but
+// are not white, and how many are white although below it. Near the equator
+// the sky above the line also lies beyond the horizon, seen from the centre:
+// the window reaches it wherever it is wider than the rim's last pixels.
 struct WindowFaults { long notWhiteAbove = 0, whiteBelow = 0, above = 0; };
 
 WindowFaults CheckWindow(const Canvas& sheet, long double latitude) {
     WindowFaults f;
-    for (int a = 0; a < 720; ++a) {
-        bool seenAbove = true, seenNotBelow = true;  // all the way from the pole
+    for (int a = 0; a < 720; ++a)
         for (int r = 0; r <= 966; r += 3) {
             const int x = static_cast<int>(std::lround(layout::CentreX + r * std::sin(a * 0.5L * Rad)));
             const int y = static_cast<int>(std::lround(layout::CentreY + r * std::cos(a * 0.5L * Rad)));
             const long double h = AltitudeAt(x, y, latitude);
             const bool white = Pixel(sheet, x, y) == PaletteColor(White);
-            seenAbove = seenAbove && h > -0.5L + 0.05L;
-            // The trace's wide rows reach a few pixels beyond the line.
-            seenNotBelow = seenNotBelow && h >= -0.5L - 0.5L;
-            if (seenAbove) {
+            if (h > -0.5L + 0.05L) {
                 ++f.above;
                 f.notWhiteAbove += !white;
             }
-            if (!seenNotBelow) f.whiteBelow += white;
+            // The trace's wide rows reach a few pixels beyond the line.
+            if (h < -0.5L - 0.5L) f.whiteBelow += white;
         }
-    }
     return f;
 }
 
@@ -88,20 +85,27 @@ TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitud
     }
 }
 
-// At latitude 0 the lower pole is the disc's rim, and the sky beside it a
-// hair above the horizon line: seen from the centre it lies behind the
-// horizon, so the grey reaches the rim beyond the outline.
-TEST_F(HorizonWindowTest, AtLatitudeZeroTheWindowEndsAtItsOutline) {
-    for (const auto& [latitude, file] : {std::pair{"0", "Deckblatt 0nB.bmp"}, std::pair{"0.3", "Deckblatt 0nB.bmp"},
-                                         std::pair{"-0.2", "Deckblatt 0sB.bmp"}}) {
+// Near the equator the horizon passes close by the lower pole, the disc's
+// rim: beside the row of the pole it bends back to the rim and leaves a
+// wedge of sky between them, beyond the horizon as seen from the centre.
+// That wedge is window up to the outline, also at latitude 0, where the
+// horizon never quite reaches the rim: over the top of the disc it runs
+// along the rim less than 3 pixels away, and that sliver stays grey.
+TEST_F(HorizonWindowTest, NearTheEquatorTheWindowIsOpenUpToItsOutline) {
+    // How far above the row of the pole the wedge reaches: at latitude 0.3 the
+    // horizon meets the rim about 200 pixels above the row of the pole.
+    struct Case { std::string latitude, file; int rows; };
+    const Case cases[] = {{"0", "Deckblatt 0nB.bmp", 300}, {"0.3", "Deckblatt 0nB.bmp", 160},
+                          {"-0.2", "Deckblatt 0sB.bmp", 300}};
+    for (const auto& [latitude, file, rows] : cases) {
         SetUp();
         std::vector<std::string> answers = With({{2, latitude}, {12, "n"}});
         answers.erase(answers.begin() + 12);  // no spacing without coordinate lines
         RunSet(answers);
         const Canvas& cover = saved.at(file);
-        long passed = 0, white = 0;
+        long passed = 0, grey = 0;
         // From the rim inwards, above the row of the pole, up to the outline.
-        for (int y = layout::CentreY - 900; y <= layout::CentreY - 40; y += 4)
+        for (int y = layout::CentreY - rows; y <= layout::CentreY - 8; y += 4)
             for (const int side : {-1, 1}) {
                 const double dy = y - layout::CentreY;
                 const int rim = static_cast<int>(std::sqrt(double{layout::DiscRadius} * layout::DiscRadius - dy * dy));
@@ -109,14 +113,28 @@ TEST_F(HorizonWindowTest, AtLatitudeZeroTheWindowEndsAtItsOutline) {
                     const std::uint32_t p = Pixel(cover, layout::CentreX + side * dx, y);
                     if (p == PaletteColor(Black)) break;
                     ++passed;
-                    white += p == PaletteColor(White);
+                    grey += p == PaletteColor(LightGray);
                 }
             }
-        EXPECT_GT(passed, 200) << latitude;
-        EXPECT_EQ(white, 0) << latitude << ": white beyond the outline";
+        EXPECT_GT(passed, 1000) << latitude;
+        EXPECT_EQ(grey, 0) << latitude << ": grey between the rim and the outline";
         // Below the row of the pole the window reaches the rim.
         EXPECT_EQ(Pixel(cover, layout::CentreX + 960, layout::CentreY + 60), PaletteColor(White)) << latitude;
         TearDown();
+    }
+    // The window alone: over the top of the disc its last pixels stay grey.
+    SetUp();
+    Answer(Defaults());
+    for (const long double latitude : {0.1L, 0.3L, -0.2L, 0.01L}) {
+        SetLatitude(latitude);
+        Window();
+        long white = 0;
+        for (int a = 65; a <= 115; ++a)
+            white += Pixel(Surfaces.grGrafikBMP,
+                           layout::CentreX + static_cast<int>(std::lround(970 * std::cos(a * Rad))),
+                           layout::CentreY - static_cast<int>(std::lround(970 * std::sin(a * Rad)))) ==
+                     PaletteColor(White);
+        EXPECT_EQ(white, 0) << latitude << ": a white sliver along the rim";
     }
 }
 

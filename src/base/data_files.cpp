@@ -78,7 +78,14 @@ OpenedDataFile OpenDataFile(const std::string& name, std::size_t maxBytes) {
     const std::string path = LocateDataFile(name);
     // Without O_NONBLOCK the open of a FIFO would wait for a writer.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) FailRead(path, ReadReason(errno));
+    if (fd < 0) {
+        // A socket, or a device without its hardware, cannot even be opened:
+        // what it is says more than the error does.
+        const int error = errno;
+        struct stat st {};
+        FailRead(path, stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? KindReason(st.st_mode)
+                                                                            : ReadReason(error));
+    }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {

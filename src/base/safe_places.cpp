@@ -1,8 +1,8 @@
 #include "base/safe_places.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,38 +31,53 @@ bool Guards(const fs::path& folder, const fs::path& child, bool holdsTheFile) {
     return !Owner(child, owner) || OursOrRoot(owner);
 }
 
-// The folders from the root down to the one holding `path`, which is
-// absolute and free of links but for its last step.
-std::optional<std::string> UnsafeFolderOnTheWay(const fs::path& path) {
-    fs::path folder = "/";
-    const fs::path holder = path.parent_path();
-    for (auto step = ++path.begin(); step != path.end(); ++step) {
-        const fs::path child = folder / *step;
-        if (!Guards(folder, child, folder == holder)) return folder.string();
-        folder = child;
-    }
-    return std::nullopt;
+// The steps of `path` still to walk, the next one last.
+void PushSteps(const fs::path& path, std::vector<fs::path>& steps) {
+    const std::size_t first = steps.size();
+    for (const fs::path& step : path.relative_path()) steps.push_back(step);
+    std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(first), steps.end());
 }
 
-// The path with its folder made absolute and free of links; the last step
-// stays as it is.
-std::optional<fs::path> RealFolder(const fs::path& path) {
-    const fs::path absolute = fs::absolute(path);
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(absolute.parent_path().c_str(), nullptr),
-                                                           &std::free);
-    if (!real) return std::nullopt;
-    return fs::path(real.get()) / absolute.filename();
+// Walks the way to `path` as the open will, from the root down and through
+// every link on it, link after link; each folder is judged for the step taken
+// from it. Links that lead in a circle, or a way that ends early, are left to
+// the open to report.
+std::optional<std::string> UnsafeFolderOnTheWay(const fs::path& path) {
+    constexpr int MostLinks = 40;  // as many as the system follows
+    std::vector<fs::path> steps;
+    PushSteps(path, steps);
+    fs::path folder = "/";
+    int links = 0;
+    while (!steps.empty()) {
+        const fs::path step = steps.back();
+        steps.pop_back();
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            folder = folder.parent_path();
+            continue;
+        }
+        const fs::path child = folder / step;
+        if (!Guards(folder, child, steps.empty())) return folder.string();
+        struct stat st {};
+        if (lstat(child.c_str(), &st) != 0) return std::nullopt;
+        if (!S_ISLNK(st.st_mode)) {
+            folder = child;
+            continue;
+        }
+        std::error_code error;
+        const fs::path target = fs::read_symlink(child, error);
+        if (error || ++links > MostLinks) return std::nullopt;
+        PushSteps(target, steps);
+        if (target.is_absolute()) folder = "/";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> FolderOthersCanChange(const std::string& path) {
-    const auto asNamed = RealFolder(path);
-    if (!asNamed) return std::nullopt;  // no way to it: the open reports why
-    if (auto unsafe = UnsafeFolderOnTheWay(*asNamed)) return unsafe;
     std::error_code error;
-    if (!fs::is_symlink(*asNamed, error)) return std::nullopt;
-    const fs::path target = fs::canonical(*asNamed, error);
-    if (error) return std::nullopt;
-    return UnsafeFolderOnTheWay(target);
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return std::nullopt;  // no way to it: the open reports why
+    return UnsafeFolderOnTheWay(absolute);
 }

@@ -10,5 +10,7 @@
 // to root, and is not writable by others. A folder others may write to is
 // passed only when it is sticky (like /tmp) and the next step belongs to us
 // or to root; the folder holding the file itself passes so only when it is
-// ours. A symbolic link is judged on both ways: to the link and to its target.
+// ours. The way is the one the open takes: every symbolic link on it, to the
+// file or to a folder, is judged where it lies, and the way goes on from
+// where it points.
 std::optional<std::string> FolderOthersCanChange(const std::string& path);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,16 @@ constexpr uid_t Nobody = 65534;
 
 void WriteFile(const fs::path& path, const std::string& text = "x\n") {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// A socket's entry in the file system, which an open refuses outright.
+void MakeSocket(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    close(fd);
 }
 
 // The message of the StepError that reading NAME raises; empty for none.
@@ -90,6 +102,7 @@ TEST_F(DataFilesTest, WhatIsThereButIsNoReadableFileIsRefusedWithItsReason) {
         {"FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0644); }, "es ist keine gew\xF6hnliche Datei"},
         {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
          "es ist keine gew\xF6hnliche Datei"},
+        {"socket", MakeSocket, "es ist keine gew\xF6hnliche Datei"},
         {"link to a folder", [](const fs::path& p) { fs::create_directory_symlink("/", p); }, "es ist ein Ordner"},
         {"link in a circle", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
          "zu viele symbolische Verkn\xFC" "pfungen"},
@@ -156,6 +169,14 @@ TEST_F(DataFilesTest, AFileInAPlaceOthersCanChangeIsRefused) {
               "Die Datei open/STERNE.DAT kann nicht gelesen werden: der Ordner " + (here / "open").string() + refused);
     EXPECT_NE(ReadError("open/inner/STERNE.DAT").find(refused), std::string::npos);
     EXPECT_NE(ReadError("LINK.DAT").find((here / "open").string() + refused), std::string::npos);
+    // A link on the way in such a folder could be pointed elsewhere, although
+    // where it points now is safe: to the file, or to a folder on the way.
+    fs::create_symlink("../sticky/ours/STERNE.DAT", "open/hop");
+    fs::create_symlink(here / "open/hop", "HOP.DAT");
+    fs::create_symlink("../sticky/ours", "open/folder");
+    fs::create_symlink(here / "open/folder", "via");
+    for (const char* name : {"HOP.DAT", "via/STERNE.DAT", "open/folder/STERNE.DAT"})
+        EXPECT_NE(ReadError(name).find((here / "open").string() + refused), std::string::npos) << name;
     EXPECT_EQ(ReadError("sticky/ours/STERNE.DAT"), "");
     // A sticky folder that is not ours holds only what others put there.
     if (geteuid() == 0) {

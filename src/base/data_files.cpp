@@ -25,15 +25,6 @@ bool EntryThere(const std::string& path) {
     return stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::string ReadReason(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return "keine Leseberechtigung";
-        case ENOENT: return "die Datei ist nicht mehr vorhanden";
-        default: return SystemErrorReason(error);
-    }
-}
-
 [[noreturn]] void FailRead(const std::string& path, const std::string& reason) {
     throw StepError("Die Datei " + path + " kann nicht gelesen werden: " + reason);
 }
@@ -84,14 +75,14 @@ OpenedDataFile OpenDataFile(const std::string& name, std::size_t maxBytes) {
         const int error = errno;
         struct stat st {};
         FailRead(path, stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? KindReason(st.st_mode)
-                                                                            : ReadReason(error));
+                                                                            : ReadErrorReason(error));
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         const int error = errno;
         close(fd);
-        FailRead(path, S_ISREG(st.st_mode) || st.st_mode == 0 ? ReadReason(error) : KindReason(st.st_mode));
+        FailRead(path, S_ISREG(st.st_mode) || st.st_mode == 0 ? ReadErrorReason(error) : KindReason(st.st_mode));
     }
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         close(fd);
@@ -120,7 +111,7 @@ std::string ReadAll(const OpenedDataFile& file, std::size_t maxBytes) {
         const ssize_t n = read(file.fd, bytes.data() + done, bytes.size() - done);
         if (n == 0) break;
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) FailRead(file.path, ReadReason(errno));
+        if (n < 0) FailRead(file.path, ReadErrorReason(errno));
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);

@@ -22,6 +22,21 @@ std::string SystemErrorReason(int error) {
         case ENFILE: return "zu viele offene Dateien";
         case ENOMEM: return "nicht genug Arbeitsspeicher";
         case EIO: return "Ein-/Ausgabefehler des Datentr\xE4gers";
+        case EBADF: return "die Ausgabe ist nicht zum Schreiben ge\xF6" "ffnet";
+        case EPIPE: return "niemand liest die Ausgabe mehr";
         default: return "Systemfehler " + std::to_string(error);
+    }
+}
+
+std::string ReadErrorReason(int error) {
+    switch (error) {
+        case ENOENT: return "die Datei ist nicht mehr vorhanden";
+        case EACCES:
+        case EPERM: return "keine Leseberechtigung";
+        case EISDIR: return "es ist ein Ordner";
+        case EBADF: return "die Eingabe ist nicht zum Lesen ge\xF6" "ffnet";
+        // A hung-up terminal as well as a failing disk.
+        case EIO: return "Ein-/Ausgabefehler";
+        default: return SystemErrorReason(error);
     }
 }

@@ -74,7 +74,7 @@ private:
                 HaltRejectedAnswer(prompt, Utf8ToWindows1252(next_),
                                    "l\xE4nger als " + std::to_string(MaxAnswerBytes) + " Bytes");
             case LineRead::Failed:
-                HaltBadInput("Fehler beim Lesen der Antworten: " + SystemErrorReason(readError_) + ".");
+                HaltBadInput("Fehler beim Lesen der Antworten: " + ReadErrorReason(readError_) + ".");
         }
         return Utf8ToWindows1252(next_);
     }

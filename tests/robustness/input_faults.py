@@ -156,14 +156,33 @@ def read_error_after_a_set(batch, folder):
     return Run(folder, process.returncode, out_path.read_text(), stderr.decode("utf-8", "replace")), 0
 
 
-def stdin_from(path):
+def stdin_from(path, mode=os.O_RDONLY):
     def go(batch, folder):
-        fd = os.open(path, os.O_RDONLY)
+        fd = os.open(path, mode)
         try:
             return run_with(batch, folder, fd)
         finally:
             os.close(fd)
     return go
+
+
+def stdin_closed(batch, folder):
+    return run_with(batch, folder, answers_input(DEFAULTS), preexec=lambda: os.close(0))
+
+
+def stdin_non_blocking(batch, folder):
+    """Standard input a pipe its writer left non-blocking, the answers coming
+    after a pause: the tool waits for them as for any pipe."""
+    reader, writer = os.pipe()
+    os.set_blocking(reader, False)
+    feeder = subprocess.Popen(["sh", "-c", 'sleep 1; printf "$0"', answers_input(DEFAULTS).decode()],
+                              stdout=writer)
+    os.close(writer)
+    try:
+        return run_with(batch, folder, reader)
+    finally:
+        os.close(reader)
+        feeder.wait()
 
 
 def stdout_to(path, answers=DEFAULTS):
@@ -251,15 +270,19 @@ TABLES = {
         "february_29_at_23.59": (typed(set_moment("29", "2", "23.59")), sheets(SET_CHART)),
     },
     "streams": {
-        "stdin_is_a_folder": (stdin_from("/"), Ended(2, NAME + "Fehler beim Lesen der Antworten")),
-        "read_error_after_a_set": (read_error_after_a_set, Ended(2, NAME + "Fehler beim Lesen der Antworten", SET)),
+        "stdin_is_a_folder": (stdin_from("/"), Ended(2, NAME + "Fehler beim Lesen der Antworten: es ist ein Ordner.")),
+        "stdin_closed": (stdin_closed, Ended(2, NAME + "Fehler beim Lesen der Antworten: die Eingabe ist nicht zum Lesen ge\u00f6ffnet.")),
+        "stdin_write_only": (stdin_from("/dev/null", os.O_WRONLY),
+                             Ended(2, NAME + "Fehler beim Lesen der Antworten: die Eingabe ist nicht zum Lesen ge\u00f6ffnet.")),
+        "stdin_non_blocking": (stdin_non_blocking, sheets()),
+        "read_error_after_a_set": (read_error_after_a_set, Ended(2, NAME + "Fehler beim Lesen der Antworten: Ein-/Ausgabefehler.", SET)),
         "answers_end_mid_sequence": (typed(DEFAULTS[:5]), Ended(2, NAME + "Die Antworten enden mitten in der Fragenfolge")),
         "no_answers": (typed([]), Ended(2, NAME + "Die Antworten enden mitten in der Fragenfolge")),
         "arguments": (typed(DEFAULTS, args=("x",)), Ended(2, NAME + "erwartet keine Argumente")),
         # The first sheet is whole on the disk when its name cannot be listed.
-        "stdout_full": (stdout_to("/dev/full"), Ended(3, NAME + "Fehler beim Schreiben der Ausgabe", SET[:1], listed=0)),
-        "stdout_closed": (stdout_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe", SET[:1], listed=0)),
-        "stdout_reader_gone": (stdout_pipe_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe", SET[:1], listed=0)),
+        "stdout_full": (stdout_to("/dev/full"), Ended(3, NAME + "Fehler beim Schreiben der Ausgabe: der Datentr\u00e4ger ist voll.", SET[:1], listed=0)),
+        "stdout_closed": (stdout_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe: die Ausgabe ist nicht zum Schreiben ge\u00f6ffnet.", SET[:1], listed=0)),
+        "stdout_reader_gone": (stdout_pipe_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe: niemand liest die Ausgabe mehr.", SET[:1], listed=0)),
     },
     "memory": {
         "endless_line": (stdin_from("/dev/zero"), rejected(r'"' + r"\0" * 40 + '"...', COLOUR, reason="länger als 65536 Bytes")),

@@ -148,7 +148,7 @@ TEST_F(DataFilesTest, AFileLargerThanItsBoundIsRefused) {
 // memory at address 0.
 TEST_F(DataFilesTest, AReadThatFailsIsAnErrorNotAnEarlyEnd) {
     EXPECT_EQ(ReadError("/proc/self/mem"),
-              "Die Datei /proc/self/mem kann nicht gelesen werden: Ein-/Ausgabefehler des Datentr\xE4gers");
+              "Die Datei /proc/self/mem kann nicht gelesen werden: Ein-/Ausgabefehler");
 }
 
 // Someone else could put a file of their own under the name, in the folder

@@ -17,6 +17,7 @@ import resource
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import tty
 from pathlib import Path
@@ -175,14 +176,18 @@ def stdin_non_blocking(batch, folder):
     after a pause: the tool waits for them as for any pipe."""
     reader, writer = os.pipe()
     os.set_blocking(reader, False)
-    feeder = subprocess.Popen(["sh", "-c", 'sleep 1; printf "$0"', answers_input(DEFAULTS).decode()],
-                              stdout=writer)
-    os.close(writer)
+
+    def feed():
+        time.sleep(1)
+        os.write(writer, answers_input(DEFAULTS))
+        os.close(writer)
+    feeder = threading.Thread(target=feed)
+    feeder.start()
     try:
         return run_with(batch, folder, reader)
     finally:
+        feeder.join()
         os.close(reader)
-        feeder.wait()
 
 
 def stdout_to(path, answers=DEFAULTS):

@@ -35,7 +35,7 @@ bool EntryThere(const std::string& path) {
 }
 
 std::string KindReason(mode_t mode) {
-    if (S_ISDIR(mode)) return "es ist ein Ordner";
+    if (S_ISDIR(mode)) return ReadErrorReason(EISDIR);
     return "es ist keine gew\xF6hnliche Datei (sondern ein Ger\xE4t, eine Pipe oder ein Socket)";
 }
 

@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 
 #include <memory>
+#include <malloc.h>
 #include <vector>
 
 #include "base/address_space.h"
@@ -15,12 +16,16 @@ KitState Kit;
 
 namespace {
 
-// Pango lays out text in threads of its own (each with a stack and a malloc
-// arena) and fontconfig reads its configuration there; when memory runs out
-// there, GLib aborts or fontconfig crashes instead of reporting it. Measured
-// under address-space limits, a kit takes up to about 110 MB more than the
-// sheets before it: with less room than this it is not begun.
-constexpr std::size_t KitAddressSpace = std::size_t{160} << 20;
+// Pango lays out text in threads of its own and fontconfig reads its
+// configuration there; when memory runs out there, GLib aborts or fontconfig
+// crashes instead of reporting it. So a kit is not begun without this much
+// room: measured under address-space limits, it takes up to about 25 MB more
+// than the sheets before it (the threads' stacks, fontconfig, cairo, qpdf).
+constexpr std::size_t KitAddressSpace = std::size_t{64} << 20;
+
+// Each of those threads would reserve a malloc arena of 64 MB of address
+// space for itself, more than the whole kit needs; one arena serves them all.
+void ShareOneMallocArena() { mallopt(M_ARENA_MAX, 1); }
 
 bool SetComplete() {
     if (Chart.drawSetChart) return Kit.cover.has_value();
@@ -52,6 +57,7 @@ void KeepSheetForKit(KitPart part, const Canvas& sheet) {
 
 KitWritten WriteKitOfSet() {
     if (!SetComplete()) return {};
+    ShareOneMallocArena();
     RequireAddressSpace(KitAddressSpace);
     const KitPaper paper = ChooseKitPaper();
     const std::string fileName =

@@ -304,8 +304,8 @@ TABLES = {
         "address_space_40000_KiB": (address_space(40000), Ended(3, NAME + "Nicht genug Arbeitsspeicher")),
         # The kit's libraries abort or crash when memory runs out in them, so
         # without room enough for them it is not begun; its sheets stay.
-        "address_space_150000_KiB": (address_space(150000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", SET, kits=())),
-        "address_space_220000_KiB": (address_space(220000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", SET, kits=())),
+        "address_space_110000_KiB": (address_space(110000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", SET, kits=())),
+        "address_space_130000_KiB": (address_space(130000), Ended(3, NAME + "Nicht genug Arbeitsspeicher", SET, kits=())),
         "address_space_400000_KiB": (address_space(400000), sheets()),
     },
 }

@@ -29,6 +29,5 @@ foreach(source IN LISTS fuzz_sources)
   endif()
   # -runs=0: libFuzzer runs the corpus once and stops; the replay ignores it.
   add_test(NAME fuzz_corpus.${target} COMMAND ${exe} -runs=0 ${CMAKE_CURRENT_LIST_DIR}/${target})
-  set_tests_properties(fuzz_corpus.${target} PROPERTIES TIMEOUT 300 LABELS fuzz
-    ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+  set_tests_properties(fuzz_corpus.${target} PROPERTIES TIMEOUT 300 LABELS fuzz)
 endforeach()

@@ -19,7 +19,6 @@ from batch_run import DEFAULTS, WITH_LOOP, make_folder, run_batch  # noqa: E402
 A4 = "841.89 x 595.276 pts"
 LETTER = "792 x 612 pts"
 SHEET_WIDTH, SHEET_HEIGHT = 2680, 2280
-SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
 # What the instruction page must tell, whatever the answers.
 KEY_WORDS = ["Tatsächliche Größe", "100 %", "Querformat", "160 g/m²", "Grundblatt", "Deckblatt", "Zeiger",
              "blauen Kreises", "schwarzen Umrisslinie", "schwarzen Rechtecks", "Mittelkreuz",

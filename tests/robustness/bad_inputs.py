@@ -15,7 +15,6 @@ from pathlib import Path
 from batch_run import DEFAULTS, WITH_LOOP, kits_for, make_folder, message_matches, random_bytes, run_batch, run_table
 
 SET = ("Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp")
-SET_CHART = ("kombinierteSternkarte.bmp",)
 
 
 def sheets_for(suffix):
@@ -28,10 +27,6 @@ def latitude(text):
 
 def spacing(*texts):
     return [""] * 12 + list(texts) + [""] * 2
-
-
-def set_moment(day, month, time):
-    return [""] * 13 + ["j", day, month, time]
 
 
 # --- expected outcomes -------------------------------------------------------

@@ -62,6 +62,11 @@ def sheet_problem(path):
     return None
 
 
+def strays_in(folder):
+    """Files that are neither data nor sheets nor kits: temporary ones."""
+    return sorted(p.name for p in folder.iterdir() if p.name not in DATA_FILES and p.suffix not in (".bmp", ".pdf"))
+
+
 class Run:
     """One run of the batch tool: status, output, the files it left."""
 
@@ -71,8 +76,7 @@ class Run:
         # A folder in the way of a sheet is no sheet, and no stray either.
         self.sheets = sorted(p.name for p in folder.iterdir() if p.suffix == ".bmp" and p.is_file())
         self.kits = sorted(p.name for p in folder.iterdir() if p.suffix == ".pdf" and p.is_file())
-        self.strays = sorted(p.name for p in folder.iterdir()
-                             if p.name not in DATA_FILES and p.suffix not in (".bmp", ".pdf"))
+        self.strays = strays_in(folder)
 
     def sanitizer_report(self):
         return (self.status == SANITIZER_STATUS or "runtime error:" in self.stderr
@@ -100,14 +104,25 @@ class Run:
         return found
 
 
-def run_batch(batch, folder, answers, timeout=600, preexec=None, extra_env=None):
-    """`extra_env` adds to the environment; a value None takes the variable out."""
-    stdin = "".join(a + "\n" for a in answers)
+def answers_input(answers):
+    """The answers as the tool reads them, a line each."""
+    return "".join(a + "\n" for a in answers).encode("utf-8", "surrogateescape")
+
+
+def batch_env(extra_env=None):
+    """The environment of a run with the sanitizer options unless set;
+    `extra_env` adds to it, a value None takes the variable out."""
     env = {k: v for k, v in dict(os.environ, **(extra_env or {})).items() if v is not None}
     for key, value in SANITIZER_ENV.items():
         env.setdefault(key, value)
+    return env
+
+
+def run_batch(batch, folder, answers, timeout=600, preexec=None, extra_env=None):
+    """`extra_env` adds to the environment; a value None takes the variable out."""
+    env = batch_env(extra_env)
     try:
-        done = subprocess.run([os.path.abspath(batch)], cwd=folder, input=stdin.encode("utf-8", "surrogateescape"),
+        done = subprocess.run([os.path.abspath(batch)], cwd=folder, input=answers_input(answers),
                               capture_output=True, timeout=timeout, env=env, preexec_fn=preexec)
     except subprocess.TimeoutExpired:
         return Run(folder, -1000, "", f"no end within {timeout} s")

@@ -19,7 +19,7 @@ import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-from batch_run import DATA_FILES, DEFAULTS, WITH_LOOP, Checks, make_folder, report, run_batch
+from batch_run import DATA_FILES, DEFAULTS, SHEET_SIZE, WITH_LOOP, Checks, make_folder, report, run_batch
 
 SKIP = 77
 
@@ -224,7 +224,7 @@ def kit_is_a_folder(batch, data_dir, checks):
 def kit_disk_full(batch, data_dir, checks):
     """Room for the three sheets beside an earlier kit, not for the new kit:
     the earlier kit must survive byte for byte."""
-    sheet_pages = 3 * -(-(54 + 2680 * 3 * 2280) // 4096)
+    sheet_pages = 3 * -(-SHEET_SIZE // 4096)
     # The sheets, the data files and the earlier kit, and 40 pages more.
     with tmpfs(f"{(sheet_pages + 10 + 40) * 4}k") as point:
         copy_data(data_dir, point)

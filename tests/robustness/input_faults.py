@@ -22,7 +22,7 @@ import time
 import tty
 from pathlib import Path
 
-from batch_run import DEFAULTS, SANITIZER_ENV, Run, kits_for, make_folder, run_table
+from batch_run import DEFAULTS, Run, answers_input, batch_env, kits_for, make_folder, run_table
 
 SKIP = 77
 NAME = "sternkarte-batch: "
@@ -93,17 +93,6 @@ def sheets(names=SET, listed=None):
 
 # --- the runs ------------------------------------------------------------------
 
-def answers_input(answers):
-    return "".join(a + "\n" for a in answers).encode("utf-8", "surrogateescape")
-
-
-def environment():
-    env = dict(os.environ)
-    for key, value in SANITIZER_ENV.items():
-        env.setdefault(key, value)
-    return env
-
-
 def run_with(batch, folder, stdin, stdout=None, preexec=None, args=(), timeout=600):
     """Runs the tool with stdin a file object (or bytes); gives the Run and
     the peak resident size of the tool alone in KiB."""
@@ -113,7 +102,7 @@ def run_with(batch, folder, stdin, stdout=None, preexec=None, args=(), timeout=6
         process = subprocess.Popen([os.path.abspath(batch), *args], cwd=folder,
                                    stdin=subprocess.PIPE if isinstance(stdin, bytes) else stdin,
                                    stdout=stdout if stdout is not None else out, stderr=err,
-                                   env=environment(), preexec_fn=preexec)
+                                   env=batch_env(), preexec_fn=preexec)
         if isinstance(stdin, bytes):
             try:
                 process.stdin.write(stdin)
@@ -145,7 +134,7 @@ def read_error_after_a_set(batch, folder):
     out_path = folder.parent / (folder.name + ".out")
     with open(out_path, "wb") as out:
         process = subprocess.Popen([os.path.abspath(batch)], cwd=folder, stdin=slave, stdout=out,
-                                   stderr=subprocess.PIPE, env=environment())
+                                   stderr=subprocess.PIPE, env=batch_env())
         os.close(slave)
         os.write(master, answers_input(DEFAULTS + ["", "45"]))
         deadline = time.monotonic() + 300

@@ -29,8 +29,8 @@ import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-from batch_run import (DATA_FILES, DEFAULTS, SANITIZER_ENV, Checks, kit_problem, make_folder, report, run_batch,
-                       sheet_problem)
+from batch_run import (DEFAULTS, SANITIZER_ENV, Checks, batch_env, kit_problem, make_folder, report, run_batch,
+                       sheet_problem, strays_in)
 
 SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
 SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
@@ -61,15 +61,10 @@ def ended_pid():
     return child.pid
 
 
-def strays(folder):
-    """Files that are neither data nor sheets nor kits: temporary ones."""
-    return [p.name for p in folder.iterdir() if p.name not in DATA_FILES and p.suffix not in (".bmp", ".pdf")]
-
-
 def leftovers(folder):
     """Temporary files, and sheets or kits that are not whole."""
     check = {".bmp": sheet_problem, ".pdf": kit_problem}
-    return strays(folder) + [problem for p in folder.iterdir()
+    return strays_in(folder) + [problem for p in folder.iterdir()
                              if p.suffix in check and (problem := check[p.suffix](p))]
 
 
@@ -150,7 +145,7 @@ def file_size_signal(batch, data_dir, shim, checks):
                           f"{kind}: message {run.stderr.strip()[-300:]!r}")
             checks.expect((folder / "Grundblatt50nB.bmp").read_bytes() == b"earlier sheet",
                           f"{kind}: the earlier sheet was changed")
-            checks.expect(not strays(folder), f"{kind}: left {strays(folder)}")
+            checks.expect(not strays_in(folder), f"{kind}: left {strays_in(folder)}")
         finally:
             subprocess.run(["rm", "-rf", str(folder)])
 
@@ -181,7 +176,7 @@ def parallel_runs(batch, data_dir, shim, checks):
     folder = make_folder(data_dir)
     answers = folder.parent / (folder.name + ".answers")
     try:
-        env = dict(os.environ, **shim_env(shim, True, SHIM_DELAY_US=4000))
+        env = batch_env(shim_env(shim, True, SHIM_DELAY_US=4000))
         answers.write_bytes(b"\n" * len(DEFAULTS))
         runs = []
         for _ in range(4):
@@ -190,7 +185,7 @@ def parallel_runs(batch, data_dir, shim, checks):
                                              stdout=subprocess.PIPE, stderr=subprocess.PIPE))
             # The next run starts while this one writes under a temporary name.
             deadline = time.monotonic() + 60
-            while not strays(folder) and runs[-1].poll() is None and time.monotonic() < deadline:
+            while not strays_in(folder) and runs[-1].poll() is None and time.monotonic() < deadline:
                 time.sleep(0.005)
         for number, run in enumerate(runs):
             stdout, stderr = run.communicate(timeout=600)

@@ -216,8 +216,6 @@ TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
     EXPECT_FALSE(Shell.setupDone || Shell.dialogueDone || Shell.introShown);
 }
 
-}  // namespace
-
 // The batch tool's ends that rise out of a step: status 2 for a rejected
 // answer, 3 for memory run out in a sheet; both with the message.
 TEST_F(SchedulerTest, ARejectedAnswerOrExhaustedMemoryEndsTheProgram) {
@@ -249,3 +247,5 @@ TEST_F(SchedulerTest, ARejectedAnswerOrExhaustedMemoryEndsTheProgram) {
     }
     Messages = MessageState{};
 }
+
+}  // namespace

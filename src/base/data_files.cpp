@@ -65,6 +65,16 @@ std::string LocateDataFile(const std::string& name) {
     return path;
 }
 
+namespace {
+
+// A data file opened for reading; CloseDataFile closes it.
+struct OpenedDataFile {
+    int fd = -1;
+    std::string path;      // where it was found
+    std::size_t size = 0;  // in bytes, when opened
+};
+
+// The data file NAME, located and opened, or refused as ReadDataFile tells.
 OpenedDataFile OpenDataFile(const std::string& name, std::size_t maxBytes) {
     const std::string path = LocateDataFile(name);
     // Without O_NONBLOCK the open of a FIFO would wait for a writer.
@@ -95,8 +105,6 @@ void CloseDataFile(OpenedDataFile& file) {
     close(file.fd);
     file.fd = -1;
 }
-
-namespace {
 
 // The whole file, one byte more than allowed telling a file that grew
 // beyond the limit.

@@ -24,21 +24,11 @@ extern DataFileState DataFiles;
 // others could change (see FolderOthersCanChange).
 std::string LocateDataFile(const std::string& name);
 
-// A data file opened for reading; CloseDataFile closes it.
-struct OpenedDataFile {
-    int fd = -1;
-    std::string path;      // where it was found
-    std::size_t size = 0;  // in bytes, when opened
-};
-
-// The data file NAME, located and opened. Only a regular file is taken: a
-// folder, a device, a FIFO or a socket (or a link to one) is refused without
-// waiting for it, and so is a file larger than maxBytes. Throws
-// MissingDataFile as LocateDataFile does, and otherwise StepError: "Die
-// Datei ... kann nicht gelesen werden: <Grund>", or that it is too large.
-OpenedDataFile OpenDataFile(const std::string& name, std::size_t maxBytes);
-void CloseDataFile(OpenedDataFile& file);
-
-// The whole data file NAME, opened by OpenDataFile; at most maxBytes, also
-// when the file grows while it is read. path receives where it was found.
+// The whole data file NAME, located by LocateDataFile; at most maxBytes,
+// also when the file grows while it is read. path receives where it was
+// found. Only a regular file is taken: a folder, a device, a FIFO or a socket
+// (or a link to one) is refused without waiting for it, and so is a file
+// larger than maxBytes. Throws MissingDataFile as LocateDataFile does, and
+// otherwise StepError: "Die Datei ... kann nicht gelesen werden: <Grund>",
+// or that it is too large.
 std::string ReadDataFile(const std::string& name, std::size_t maxBytes, std::string& path);

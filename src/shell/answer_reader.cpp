@@ -30,7 +30,12 @@ LineRead ReadAnswerLine(std::FILE* in, std::string& line) {
         }
         readAny = true;
         if (c == '\n') break;
-        if (line.size() == MaxAnswerBytes) return LineRead::TooLong;
+        // The CR of a CR LF line end is no part of the answer's length.
+        const bool endingCr = c == '\r' && line.size() == MaxAnswerBytes;
+        if (line.size() >= MaxAnswerBytes && !endingCr) {
+            line.resize(MaxAnswerBytes);
+            return LineRead::TooLong;
+        }
         line.push_back(static_cast<char>(c));
     }
     if (line.ends_with('\r')) line.pop_back();

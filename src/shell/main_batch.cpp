@@ -21,7 +21,6 @@
 #include "base/text_encoding.h"
 #include "dialogue/input_dialog.h"
 #include "platform/headless/headless_window_system.h"
-#include "sheets/sheet_files.h"
 #include "shell/answer_reader.h"
 #include "shell/errors.h"
 #include "shell/keyboard.h"

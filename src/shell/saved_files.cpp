@@ -1,12 +1,10 @@
 #include "shell/saved_files.h"
 
-#include <cstdio>
-
-#include "base/text_encoding.h"
 #include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "kit/kit.h"
+#include "shell/messages.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -34,7 +32,7 @@ void WriteKitWhenComplete() {
     ListFile(kit.fileName);
     Draw.StatusText = SavedInFolder(kit.fileName);
     if (kit.notice.empty()) return;
-    std::fprintf(stderr, "%s: %s\n", Shell.ProgramTitle.c_str(), Windows1252ToUtf8(kit.notice).c_str());
+    PrintMessage(kit.notice);
     Draw.StatusText += " - " + kit.notice;
 }
 

@@ -51,6 +51,8 @@ TEST(ReadAnswerLine, SplitsAtLineFeedsAndDropsACarriageReturnBeforeOne) {
         {std::string("4\0" "5\n", 4), {{L, std::string("4\0" "5", 3)}, {End, ""}}},
         {longest + "\n", {{L, longest}, {End, ""}}},
         {longest + "8\n", {{LineRead::TooLong, longest}}},
+        {longest + "\r\n", {{L, longest}, {End, ""}}},
+        {longest + "\r8\n", {{LineRead::TooLong, longest}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadAllOf(c.input), c.reads) << c.input.substr(0, 20);
 }

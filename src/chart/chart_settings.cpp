@@ -43,3 +43,9 @@ std::int32_t ChartRotation(const ChartSettings& chart) {
     // was typed.
     return Round(std::fmod(hourTerm * 15 + dayTerm, 360.0L));
 }
+
+void SetChartMoment(ChartSettings& chart) {
+    chart.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
+    chart.setDayNumber = DayNumber(chart.setDay, chart.setMonth, 2013, chart.setTime);
+    chart.chartRotation = ChartRotation(chart);
+}

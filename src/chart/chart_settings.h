@@ -76,6 +76,12 @@ std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long dou
 // The angle in degrees by which the star disc is turned for the set moment
 // (setTime, setDayNumber against referenceDayNumber).
 std::int32_t ChartRotation(const ChartSettings& chart);
+// Sets the day numbers of the reference and of the set moment (setDay,
+// setMonth, setTime) and the rotation they give. The disc as drawn shows the
+// sky of the reference moment, the March equinox of 2013 at noon (21 March,
+// 12.00): the sun at right ascension 0 h on the meridian. The set moment
+// turns it by the days and hours since.
+void SetChartMoment(ChartSettings& chart);
 
 // The name of the clock time the chart is set in: "MOZ" (local mean time)
 // without zone time, else "MEZ", "WEZ" or "OEZ" for the zone meridians 15,

@@ -101,12 +101,7 @@ void AskSetMoment() {
     AskSetDate();
     InputRealWhere("Uhrzeit (" + ClockTimeName(Chart) + " in hh.mm)", Answers.time, Chart.setTime,
                    IsClockTime);
-    // The disc as drawn shows the sky of the reference moment, the March
-    // equinox of 2013 at noon (21 March, 12.00): the sun at right ascension
-    // 0 h on the meridian. The set moment turns it by the days and hours since.
-    Chart.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
-    Chart.setDayNumber = DayNumber(Chart.setDay, Chart.setMonth, 2013, Chart.setTime);
-    Chart.chartRotation = ChartRotation(Chart);
+    SetChartMoment(Chart);
 }
 
 void AskPointerDesign() {

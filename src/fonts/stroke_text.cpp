@@ -7,7 +7,6 @@
 
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_transform.h"
-#include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "base/rounding.h"
 

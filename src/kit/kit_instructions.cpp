@@ -1,5 +1,6 @@
 #include "kit/kit_instructions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_text.h"
@@ -22,8 +23,12 @@ std::string LineColour(const char* colouredName) { return Chart.colored ? colour
 // What the cover's hour ring counts, as the sheets were drawn.
 std::string ClockName() {
     if (!Chart.useZoneTime) return "die mittlere Ortszeit (MOZ) Ihres Ortes";
-    const std::string meridian = Trimmed(FormatNumber(std::fabs(Chart.zoneMeridian), 3.0L)) + "\u00b0 " +
-                                 (Chart.zoneMeridian >= 0 ? "\u00f6.L." : "w.L.");
+    // A half-hour zone's meridian (82.5 for UT+5:30) keeps its decimal, with
+    // the German comma; east and west as the cover names a longitude.
+    const long double degrees = std::fabs(Chart.zoneMeridian);
+    std::string number = Trimmed(FormatNumber(degrees, degrees == std::floor(degrees) ? 3.0L : 3.1L));
+    std::replace(number.begin(), number.end(), '.', ',');
+    const std::string meridian = number + "\u00b0 " + (Chart.zoneMeridian > 0 ? "\u00f6.L." : "w.L.");
     return "die Zonenzeit " + ClockTimeName(Chart) + " des Zonenmeridians " + meridian;
 }
 

@@ -129,9 +129,8 @@ cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet
     set.setDay = moment.day;
     set.setMonth = moment.month;
     set.setTime = HhMmFromHours(moment.hours);
-    set.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
-    set.setDayNumber = DayNumber(set.setDay, set.setMonth, 2013, set.setTime);
-    const std::int32_t rotation = ChartRotation(set);
+    SetChartMoment(set);
+    const std::int32_t rotation = set.chartRotation;
 
     const double u = Sky.ScaleUnit, R = Sky.OuterRadius;
     const double cx = Sky.DiscCenter.x, cy = Sky.DiscCenter.y;

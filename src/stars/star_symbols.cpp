@@ -5,7 +5,6 @@
 
 #include "chart/chart_settings.h"
 #include "graphics/palette.h"
-#include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
 #include "base/errors.h"
 #include "base/rounding.h"

@@ -5,6 +5,7 @@
 
 #include "chart/chart_settings.h"
 #include "base/number_text.h"
+#include "base/rounding.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
 #include "graphics/surfaces.h"
@@ -16,14 +17,58 @@ namespace {
 // More lines than this the corner below the disc does not hold.
 constexpr std::size_t MostCaptionLines = 6;
 
+constexpr std::int32_t MinutesPerDay = 24 * 60;
+
+struct CalendarDay { std::int32_t day, month; };
+
+// The chart is reckoned in a common year: the day after 28 February (and
+// after a typed 29 February) is 1 March, the day before 1 March 28 February.
+CalendarDay DayAfter(CalendarDay d) {
+    if (d.day < Sky.DaysInMonth[d.month]) return {d.day + 1, d.month};
+    return {1, d.month % 12 + 1};
+}
+
+CalendarDay DayBefore(CalendarDay d) {
+    if (d.day > 1) return {d.day - 1, d.month};
+    const std::int32_t month = d.month == 1 ? 12 : d.month - 1;
+    return {Sky.DaysInMonth[month], month};
+}
+
+// The local mean time of the set moment as the minute of its day
+// (0 to 1439) and the days it lies after the set date (-1, 0 or 1: the
+// longitude and the zone meridian lie at most 360 degrees apart). The
+// minute is rounded before it is brought into the day, so 23.59.40 is the
+// next day's 0.00, never a 24.00 or a 11.60.
+struct MeanTime { std::int32_t minute, dayShift; };
+
+MeanTime LocalMeanTimeOfSetMoment() {
+    const std::int32_t minutes =
+        Round(HoursFromHhMm(Chart.setTime) * 60 + (Chart.longitude - Chart.zoneMeridian) * 4);
+    const std::int32_t minute = (minutes % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
+    return {minute, (minutes - minute) / MinutesPerDay};
+}
+
+std::string DateText(CalendarDay d) {
+    return std::to_string(d.day) + ". " + Sky.MonthNames[d.month] + ",";
+}
+
 // The date, the clock time (with zone time) and the local mean time: the
-// places where the caption may go on to a new line.
+// places where the caption may go on to a new line. A local mean time on
+// another day than the clock's is preceded by its own date.
 std::vector<std::string> SetChartCaptionPieces() {
-    const long double meanTime =
-        HhMmFromHours(HoursFromHhMm(Chart.setTime) + (Chart.longitude - Chart.zoneMeridian) / 15);
     std::vector<std::string> pieces = {Answers.day + ". " + Sky.MonthNames[Chart.setMonth] + ", "};
-    if (Chart.useZoneTime) pieces.push_back(Answers.time + " Uhr " + ClockTimeName(Chart) + " =");
-    pieces.push_back(FormatNumber(meanTime, 2.2L) + " Uhr MOZ");
+    if (!Chart.useZoneTime) {
+        pieces.push_back(FormatNumber(Chart.setTime, 2.2L) + " Uhr MOZ");
+        return pieces;
+    }
+    pieces.push_back(Answers.time + " Uhr " + ClockTimeName(Chart) + " =");
+    const MeanTime meanTime = LocalMeanTimeOfSetMoment();
+    if (meanTime.dayShift != 0) {
+        const CalendarDay setDate{Chart.setDay, Chart.setMonth};
+        pieces.push_back(" " + DateText(meanTime.dayShift > 0 ? DayAfter(setDate) : DayBefore(setDate)));
+    }
+    const long double hhMm = meanTime.minute / 60 + (meanTime.minute % 60) / 100.0L;
+    pieces.push_back(FormatNumber(hhMm, 2.2L) + " Uhr MOZ");
     return pieces;
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <regex>
 
+#include "base/number_text.h"
 #include "support/sheet_layout.h"
 #include "sheets/disc_drawing.h"
 #include "fonts/stroke_text.h"
@@ -403,31 +405,84 @@ TEST_F(CoverSheetTest, TheLocationLabelNamesTheRoundedLatitudeAndLongitude) {
 
 using SetChartTest = SheetRunTest;
 
+void SetCaptionMoment(bool zoneTime, long double longitude, long double meridian, std::int32_t day,
+                      std::int32_t month, const std::string& time, long double hours) {
+    Chart.useZoneTime = zoneTime;
+    Chart.longitude = longitude;
+    Chart.zoneMeridian = meridian;
+    Chart.setDay = day;
+    Chart.setMonth = month;
+    Chart.setTime = hours;
+    Answers.day = std::to_string(day);
+    Answers.time = time;
+}
+
 // The default answers keep their caption to the byte; other zones are named
-// for what they are.
-TEST_F(SetChartTest, TheCaptionRepeatsTheAnswersAndGivesTheLocalMeanTimeUnreduced) {
+// for what they are; the local mean time is rounded to the minute and lies
+// within its day, which is named where it is not the clock's.
+TEST_F(SetChartTest, TheCaptionRepeatsTheAnswersAndGivesTheLocalMeanTimeOfItsDay) {
     struct Case {
-        bool zoneTime; long double longitude, meridian; std::int32_t month;
+        bool zoneTime; long double longitude, meridian; std::int32_t day, month;
         std::string time; long double hours; std::string caption;
     };
     const Case cases[] = {
-        {true, 7.36L, 15, 3, "12.00", 12.0L, "21. M\x84rz, 12.00 Uhr MEZ = 11.29 Uhr MOZ"},
-        {true, 7.36L, 15, 3, "0.10", 0.10L, "21. M\x84rz, 0.10 Uhr MEZ = -0.21 Uhr MOZ"},
-        {true, 7.36L, 15, 3, "12,30", 12.30L, "21. M\x84rz, 12,30 Uhr MEZ = 11.59 Uhr MOZ"},
-        {true, 151.21L, 150, 6, "22.30", 22.30L, "21. Juni, 22.30 Uhr UT+10 = 22.35 Uhr MOZ"},
-        {true, -73.99L, -75, 3, "20.00", 20.0L, "21. M\x84rz, 20.00 Uhr UT-5 = 20.04 Uhr MOZ"},
-        {false, 0, 0, 3, "12.00", 12.0L, "21. M\x84rz,  12.00 Uhr MOZ"},
+        {true, 7.36L, 15, 21, 3, "12.00", 12.0L, "21. M\x84rz, 12.00 Uhr MEZ = 11.29 Uhr MOZ"},
+        {true, 7.36L, 15, 21, 3, "12,30", 12.30L, "21. M\x84rz, 12,30 Uhr MEZ = 11.59 Uhr MOZ"},
+        {true, 151.21L, 150, 21, 6, "22.30", 22.30L, "21. Juni, 22.30 Uhr UT+10 = 22.35 Uhr MOZ"},
+        {true, -73.99L, -75, 21, 3, "20.00", 20.0L, "21. M\x84rz, 20.00 Uhr UT-5 = 20.04 Uhr MOZ"},
+        {false, 0, 0, 21, 3, "12.00", 12.0L, "21. M\x84rz,  12.00 Uhr MOZ"},
+        // 11.59.36 is 12.00, not 11.60
+        {true, 14.9L, 15, 21, 3, "12.00", 12.0L, "21. M\x84rz, 12.00 Uhr MEZ = 12.00 Uhr MOZ"},
+        // before midnight of the day before, after midnight of the next day
+        {true, 7.36L, 15, 21, 3, "0.00", 0.0L, "21. M\x84rz, 0.00 Uhr MEZ = 20. M\x84rz, 23.29 Uhr MOZ"},
+        {true, 7.36L, 15, 21, 3, "0.10", 0.10L, "21. M\x84rz, 0.10 Uhr MEZ = 20. M\x84rz, 23.39 Uhr MOZ"},
+        {true, 30, 15, 21, 3, "23.50", 23.50L, "21. M\x84rz, 23.50 Uhr MEZ = 22. M\x84rz,  0.50 Uhr MOZ"},
+        {true, 15.2L, 15, 21, 3, "23.59", 23.59L, "21. M\x84rz, 23.59 Uhr MEZ = 22. M\x84rz,  0.00 Uhr MOZ"},
+        // across the turn of a month and of the year; the chart's year is a
+        // common one, so 28 and 29 February are both followed by 1 March
+        {true, 7.36L, 15, 1, 1, "0.00", 0.0L, "1. Januar, 0.00 Uhr MEZ = 31. Dezember, 23.29 Uhr MOZ"},
+        {true, 30, 15, 31, 12, "23.50", 23.50L, "31. Dezember, 23.50 Uhr MEZ = 1. Januar,  0.50 Uhr MOZ"},
+        {true, 7.36L, 15, 1, 3, "0.00", 0.0L, "1. M\x84rz, 0.00 Uhr MEZ = 28. Februar, 23.29 Uhr MOZ"},
+        {true, 30, 15, 28, 2, "23.50", 23.50L, "28. Februar, 23.50 Uhr MEZ = 1. M\x84rz,  0.50 Uhr MOZ"},
+        {true, 30, 15, 29, 2, "23.50", 23.50L, "29. Februar, 23.50 Uhr MEZ = 1. M\x84rz,  0.50 Uhr MOZ"},
+        {true, 7.36L, 15, 30, 4, "0.00", 0.0L, "30. April, 0.00 Uhr MEZ = 29. April, 23.29 Uhr MOZ"},
+        {true, 30, 15, 30, 4, "23.50", 23.50L, "30. April, 23.50 Uhr MEZ = 1. Mai,  0.50 Uhr MOZ"},
+        // a whole day apart, the farthest a longitude and a meridian can be
+        {true, 180, -180, 21, 3, "0.00", 0.0L, "21. M\x84rz, 0.00 Uhr UT-12 = 22. M\x84rz,  0.00 Uhr MOZ"},
+        {true, -180, 180, 21, 3, "23.59", 23.59L, "21. M\x84rz, 23.59 Uhr UT+12 = 20. M\x84rz, 23.59 Uhr MOZ"},
     };
     InitSkyConstants();
     for (const Case& c : cases) {
-        Chart.useZoneTime = c.zoneTime;
-        Chart.longitude = c.longitude;
-        Chart.zoneMeridian = c.meridian;
-        Chart.setMonth = c.month;
-        Chart.setTime = c.hours;
-        Answers.day = "21";
-        Answers.time = c.time;
-        EXPECT_EQ(SetChartCaption(), c.caption) << c.time;
+        SetCaptionMoment(c.zoneTime, c.longitude, c.meridian, c.day, c.month, c.time, c.hours);
+        EXPECT_EQ(SetChartCaption(), c.caption) << c.day << "." << c.month << " " << c.time;
+    }
+}
+
+// Every minute of a day, at longitudes on either side of the zone meridian
+// and on it: the local mean time reads as a time of day, lies the rounded
+// longitude difference from the clock time, and carries the date of its day.
+TEST_F(SetChartTest, TheCaptionGivesATimeOfDayForEveryMinute) {
+    InitSkyConstants();
+    const std::regex meanTimePart(R"(= (?:(\d+)\. ([^,]+), )? *(\d+)\.(\d\d) Uhr MOZ$)");
+    for (const auto& [longitude, offset] : {std::pair{7.36L, -31}, std::pair{14.9L, 0}, std::pair{30.0L, 60}}) {
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            const std::string time = std::to_string(minute / 60) + "." + (minute % 60 < 10 ? "0" : "") +
+                                     std::to_string(minute % 60);
+            long double typed = 0;
+            ASSERT_EQ(ParseReal(time, typed), 0) << time;
+            SetCaptionMoment(true, longitude, 15, 1, 1, time, typed);
+            const std::string caption = SetChartCaption();
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(caption, m, meanTimePart)) << caption;
+            const int hours = std::stoi(m[3]), minutes = std::stoi(m[4]);
+            EXPECT_LE(hours, 23) << caption;
+            EXPECT_LE(minutes, 59) << caption;
+            const int shifted = minute + offset;
+            const int dayShift = shifted < 0 ? -1 : shifted >= 24 * 60 ? 1 : 0;
+            EXPECT_EQ(hours * 60 + minutes, shifted - dayShift * 24 * 60) << caption;
+            const std::string date = m[1].matched ? m[1].str() + ". " + m[2].str() : "";
+            EXPECT_EQ(date, dayShift < 0 ? "31. Dezember" : dayShift > 0 ? "2. Januar" : "") << caption;
+        }
     }
 }
 

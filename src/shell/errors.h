@@ -9,7 +9,7 @@
 enum ExitStatus : int {
     ExitDone = 0,          // the user ended the program; the batch tool wrote every sheet
     ExitMissingFile = 1,   // a data file is missing
-    ExitBadInput = 2,      // the batch tool's input: arguments, a rejected answer, a read error
+    ExitBadInput = 2,      // an argument refused; the batch tool's input: a rejected answer, a read error
     ExitFailed = 3,        // a step failed: a sheet not written, memory exhausted, output lost
     ExitNoDisplay = 4,     // the window program has no display, or lost it
 };

@@ -8,7 +8,7 @@
 // kit, is named on standard output.
 //
 // Exit status (ExitStatus): 0 all files written, 1 a data file is missing,
-// 2 the input is wrong (arguments given, a rejected answer, the answers
+// 2 the input is wrong (an argument refused, a rejected answer, the answers
 // ending inside a question sequence, a read error), 3 a step failed (a sheet
 // or kit not written, memory exhausted, the file list not written).
 #include <cerrno>
@@ -22,6 +22,7 @@
 #include "dialogue/input_dialog.h"
 #include "platform/headless/headless_window_system.h"
 #include "shell/answer_reader.h"
+#include "shell/command_line.h"
 #include "shell/errors.h"
 #include "shell/keyboard.h"
 #include "shell/messages.h"
@@ -119,15 +120,12 @@ void FailStep(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char**) {
+int main(int argc, char** argv) {
     Messages.programName = "sternkarte-batch";
     // A reader of the file list that went away is a write error like any
     // other, reported as such, not a silent end by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc > 1) {
-        PrintMessage("erwartet keine Argumente; die Antworten kommen von der Standardeingabe.");
-        return ExitBadInput;
-    }
+    if (const auto status = HandleCommandLine(argc, argv, ProgramKind::Batch)) return *status;
     BatchWindowSystem system;
     batch = &system;
     try {

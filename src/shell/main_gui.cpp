@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/fltk/fltk_window_system.h"
+#include "shell/command_line.h"
 #include "shell/errors.h"
 #include "shell/messages.h"
 #include "shell/program.h"
@@ -28,9 +29,11 @@ std::string ExecutablePath() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::string executable = ExecutablePath();
     Messages.programName = DeriveProgramTitle(executable);
+    // Before the display is opened: help and version need none.
+    if (const auto status = HandleCommandLine(argc, argv, ProgramKind::Window)) return *status;
     platform::FltkWindowSystem system(HaltNoDisplay);
     try {
         StartProgram(system, executable);

@@ -90,6 +90,33 @@ installed_share_writable_by_others)
     grep -q "kann nicht gelesen werden: der Ordner $prefix/share ist auch f" err.txt || fail "no message naming the folder"
     [[ -z $(ls ./*.bmp 2> /dev/null) ]] || fail "sheets were written"
     ;;
+folder_given)
+    # The installed tool run from a folder without data, writing into a new one.
+    prefix=$(mktemp -d "${TMPDIR:-/tmp}/sternkarte-prefix-XXXXXX")
+    trap 'rm -rf "$work" "$prefix"' EXIT
+    cmake --install "$(dirname "$batch")" --prefix "$prefix" > /dev/null || fail "install failed"
+    rm -f ./*.CHR ./*.DAT ./*.LIN ./*.txt ./*.md
+    empty_lines 15 | "$prefix/bin/sternkarte-batch" -C Karten/neu > out.txt 2> err.txt || fail "status $?"
+    mv out.txt err.txt Karten/neu/ && cd Karten/neu || exit 1
+    expect_files Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp Bastelbogen50nB.pdf
+    [[ -z $(ls "$work"/*.bmp 2> /dev/null) ]] || fail "sheets were written in the starting folder"
+    ;;
+pictures_folder)
+    # The desktop entry's folder: Sternkarten in the pictures folder that
+    # the user directories name, made on first use.
+    mkdir -p home/.config
+    echo 'XDG_PICTURES_DIR="$HOME/Fotos"' > home/.config/user-dirs.dirs
+    empty_lines 15 | HOME=$work/home XDG_CONFIG_HOME= "$batch" --bilderordner > out.txt 2> err.txt
+    status=$?
+    # The build tree's tool reads the data from the working folder alone.
+    [[ $status -eq 1 ]] || fail "status $status, expected 1 (no data files in the new folder)"
+    [[ -d home/Fotos/Sternkarten ]] || fail "home/Fotos/Sternkarten was not made"
+    cp "$data"/* home/Fotos/Sternkarten/
+    empty_lines 15 | HOME=$work/home XDG_CONFIG_HOME= "$batch" --bilderordner > out.txt 2> err.txt ||
+        fail "status $?"
+    mv out.txt err.txt home/Fotos/Sternkarten/ && cd home/Fotos/Sternkarten || exit 1
+    expect_files Grundblatt50nB.bmp Zeiger50nB.bmp Deckblatt50nB.bmp Bastelbogen50nB.pdf
+    ;;
 answers_run_out)
     empty_lines 5 | "$batch" > out.txt 2> err.txt
     status=$?
@@ -99,7 +126,7 @@ answers_run_out)
     ;;
 arguments_refused)
     "$batch" extra < /dev/null > out.txt 2> err.txt && fail "status 0"
-    grep -q "keine Argumente" err.txt || fail "no message"
+    grep -q "Unerwartetes Argument \"extra\"" err.txt || fail "no message"
     ;;
 *)
     echo "unknown case $case_name"

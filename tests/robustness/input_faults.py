@@ -272,7 +272,7 @@ TABLES = {
         "read_error_after_a_set": (read_error_after_a_set, Ended(2, NAME + "Fehler beim Lesen der Antworten: Ein-/Ausgabefehler.", SET)),
         "answers_end_mid_sequence": (typed(DEFAULTS[:5]), Ended(2, NAME + "Die Antworten enden mitten in der Fragenfolge")),
         "no_answers": (typed([]), Ended(2, NAME + "Die Antworten enden mitten in der Fragenfolge")),
-        "arguments": (typed(DEFAULTS, args=("x",)), Ended(2, NAME + "erwartet keine Argumente")),
+        "arguments": (typed(DEFAULTS, args=("x",)), Ended(2, NAME + "Unerwartetes Argument \"x\"")),
         # The first sheet is whole on the disk when its name cannot be listed.
         "stdout_full": (stdout_to("/dev/full"), Ended(3, NAME + "Fehler beim Schreiben der Ausgabe: der Datentr\u00e4ger ist voll.", SET[:1], listed=0)),
         "stdout_closed": (stdout_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe: die Ausgabe ist nicht zum Schreiben ge\u00f6ffnet.", SET[:1], listed=0)),

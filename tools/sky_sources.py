@@ -6,8 +6,11 @@ from fractions import Fraction
 
 
 class Star:
-    def __init__(self, number, dec, ra, mag):
+    def __init__(self, number, dec, ra, mag, name=""):
         self.number = number  # BSC (HR) number
+        # The name column: Flamsteed number (3), Bayer letter (3), component
+        # (1), constellation (3), blank where the catalogue has none.
+        self.name = name
         self.dec_text, self.ra_text, self.mag_text = dec, ra, mag
         self.dec, self.ra_hours, self.mag = float(dec), float(ra), float(mag)
 
@@ -31,16 +34,19 @@ def read_bsc(path):
     for line in _data_lines(path):
         before, _, after = line.partition('"')
         dec, ra, mag = before.split()
-        number = int(after.split('"', 1)[1].split()[0])
-        stars.append(Star(number, dec, ra, mag))
+        name, rest = after.split('"', 1)
+        stars.append(Star(int(rest.split()[0]), dec, ra, mag, name))
     return stars
 
 
-def read_segments(path):
+def read_segments(path, with_comments=False):
     """Rows: dec1 ra1 dec2 ra2 # names, as ((dec1, ra1), (dec2, ra2)) in
-    degrees and hours."""
+    degrees and hours; with_comments adds each row's comment, as
+    (segment, comment) pairs."""
     segments = []
     for line in _data_lines(path):
-        values = [float(v) for v in line.split("#", 1)[0].split()]
-        segments.append(((values[0], values[1]), (values[2], values[3])))
+        coordinates, _, comment = line.partition("#")
+        values = [float(v) for v in coordinates.split()]
+        segment = ((values[0], values[1]), (values[2], values[3]))
+        segments.append((segment, comment.strip()) if with_comments else segment)
     return segments

@@ -79,3 +79,9 @@ std::string Utf8ToWindows1252(const std::string& text) {
     }
     return out;
 }
+
+bool IsUtf8(const std::string& text) {
+    for (std::size_t pos = 0; pos < text.size();)
+        if (!DecodeUtf8(text, pos)) return false;
+    return true;
+}

@@ -14,3 +14,6 @@ std::string Windows1252ToUtf8(const std::string& text);
 // UTF-8 to Windows-1252; characters the code page lacks become "?". A text
 // that is not valid UTF-8 is taken as Windows-1252 already.
 std::string Utf8ToWindows1252(const std::string& text);
+// Whether the text is valid UTF-8 throughout (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF).
+bool IsUtf8(const std::string& text);

@@ -10,7 +10,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-DATA_FILES = ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT", "sternkarte.txt")
+DATA_FILES = ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "NAMEN.TXT", "ZEITGL.DAT", "sternkarte.txt")
 # The answers of the defaults, and the defaults with the equation-of-time
 # loop drawn (the last question).
 DEFAULTS = [""] * 15

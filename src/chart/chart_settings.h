@@ -76,6 +76,8 @@ std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long dou
 // The angle in degrees by which the star disc is turned for the set moment
 // (setTime, setDayNumber against referenceDayNumber).
 std::int32_t ChartRotation(const ChartSettings& chart);
+// The same angle before it is rounded to the whole degree, within +-360.
+long double ChartTurn(const ChartSettings& chart);
 // Sets the day numbers of the reference and of the set moment (setDay,
 // setMonth, setTime) and the rotation they give. The disc as drawn shows the
 // sky of the reference moment, the March equinox of 2013 at noon (21 March,

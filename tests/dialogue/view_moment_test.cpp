@@ -1,0 +1,202 @@
+// The moment of the turnable planisphere: the calendar steps, the computer's
+// clock in the chart's time, the names, the summer-time hint, the sidereal
+// turn and the rotation against the set chart that question 14 sets up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart/chart_settings.h"
+#include "chart/view_moment.h"
+#include "shell/keyboard.h"
+#include "shell/sheet_setup.h"
+#include "shell/program.h"
+#include "shell/shell_state.h"
+#include "support/recording_window.h"
+#include "support/working_folder.h"
+
+namespace {
+
+ChartSettings ZoneChart(long double zoneMeridian, long double longitude = 7.36L, long double latitude = 50.24L) {
+    ChartSettings chart;
+    chart.latitude = latitude;
+    chart.hemisphere = HemisphereOf(latitude);
+    chart.useZoneTime = true;
+    chart.zoneMeridian = zoneMeridian;
+    chart.longitude = longitude;
+    chart.zoneOffset = ZoneOffset(chart.hemisphere, longitude, zoneMeridian);
+    return chart;
+}
+
+ChartSettings LocalMeanTimeChart(long double latitude = 50.24L) {
+    ChartSettings chart;
+    chart.latitude = latitude;
+    chart.hemisphere = HemisphereOf(latitude);
+    return chart;
+}
+
+TEST(ViewMomentTest, CalendarSteps) {
+    struct Case {
+        ViewMoment from;
+        long minutes, days, months;
+        ViewMoment to;
+    };
+    const Case cases[] = {
+        {{2026, 12, 26, 21 * 60}, 60, 0, 0, {2026, 12, 26, 22 * 60}},
+        {{2026, 12, 31, 23 * 60 + 55}, 10, 0, 0, {2027, 1, 1, 5}},
+        {{2027, 1, 1, 5}, -10, 0, 0, {2026, 12, 31, 23 * 60 + 55}},
+        {{2028, 2, 28, 12 * 60}, 0, 1, 0, {2028, 2, 29, 12 * 60}},  // a leap year
+        {{2027, 2, 28, 12 * 60}, 0, 1, 0, {2027, 3, 1, 12 * 60}},
+        {{2027, 3, 1, 0}, 0, -1, 0, {2027, 2, 28, 0}},
+        {{2027, 1, 31, 600}, 0, 0, 1, {2027, 2, 28, 600}},  // the month's last day
+        {{2028, 1, 31, 600}, 0, 0, 1, {2028, 2, 29, 600}},
+        {{2026, 12, 26, 600}, 0, 0, 1, {2027, 1, 26, 600}},
+        {{2027, 1, 26, 600}, 0, 0, -1, {2026, 12, 26, 600}},
+        {{2026, 12, 26, 600}, 0, 0, 3, {2027, 3, 26, 600}},
+        {{2026, 12, 26, 600}, 0, 0, -25, {2024, 11, 26, 600}},
+        {{1969, 12, 31, 1439}, 1, 0, 0, {1970, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        ViewMoment m = AddMinutes(c.from, c.minutes);
+        m = AddDays(m, c.days);
+        m = AddMonths(m, c.months);
+        EXPECT_EQ(m, c.to) << c.from.year << "-" << c.from.month << "-" << c.from.day << " " << c.from.minute;
+    }
+}
+
+TEST(ViewMomentTest, TheComputersClockInTheChartsTime) {
+    // 26 December 2026, 20.00 UT, and 20.00.59 UT (seconds are dropped).
+    constexpr std::int64_t utc = 1798315200;
+    struct Case {
+        ChartSettings chart;
+        long standardOffset;  // seconds east of Greenwich, the computer's zone
+        std::int64_t seconds;
+        ViewMoment moment;
+        std::string name;
+    };
+    const Case cases[] = {
+        {ZoneChart(15), 0, utc, {2026, 12, 26, 21 * 60}, "26. Dezember, 21.00 Uhr MEZ"},
+        {ZoneChart(15), 0, utc + 59, {2026, 12, 26, 21 * 60}, "26. Dezember, 21.00 Uhr MEZ"},
+        {ZoneChart(0, -9), 3600, utc, {2026, 12, 26, 20 * 60}, "26. Dezember, 20.00 Uhr WEZ"},
+        {ZoneChart(150, 151.21L, -33.87L), 0, utc, {2026, 12, 27, 6 * 60}, "27. Dezember, 6.00 Uhr UT+10"},
+        {ZoneChart(-82.5L, -80), 0, utc, {2026, 12, 26, 14 * 60 + 30}, "26. Dezember, 14.30 Uhr UT-5:30"},
+        // Local mean time in the middle of the computer's zone.
+        {LocalMeanTimeChart(), 3600, utc, {2026, 12, 26, 21 * 60}, "26. Dezember, 21.00 Uhr MOZ"},
+        {LocalMeanTimeChart(), -5 * 3600, utc + 60 * 65, {2026, 12, 26, 16 * 60 + 5}, "26. Dezember, 16.05 Uhr MOZ"},
+    };
+    for (const Case& c : cases) {
+        const ViewMoment m = ChartTimeAt(c.chart, c.seconds, c.standardOffset);
+        EXPECT_EQ(m, c.moment) << c.name;
+        EXPECT_EQ(MomentName(c.chart, m), c.name);
+    }
+    EXPECT_EQ(MomentName(ZoneChart(15), {2027, 3, 1, 5}), "1. M\xE4rz, 0.05 Uhr MEZ");
+    EXPECT_EQ(HhMmText({2027, 3, 1, 5}), "0.05");
+    EXPECT_EQ(HhMmText({2027, 3, 1, 23 * 60 + 59}), "23.59");
+}
+
+TEST(ViewMomentTest, SummerTimeHintInTheEuropeanZonesOnly) {
+    struct Case {
+        ChartSettings chart;
+        ViewMoment moment;
+        std::string hint;
+    };
+    // 2027: summer time from 28 March to 31 October, 1.00 UT.
+    const Case cases[] = {
+        {ZoneChart(15), {2027, 3, 28, 1 * 60 + 59}, ""},
+        {ZoneChart(15), {2027, 3, 28, 2 * 60}, "Sommerzeit: die Uhr zeigt 3.00 Uhr MESZ"},
+        {ZoneChart(15), {2027, 10, 31, 1 * 60 + 59}, "Sommerzeit: die Uhr zeigt 2.59 Uhr MESZ"},
+        {ZoneChart(15), {2027, 10, 31, 2 * 60}, ""},
+        {ZoneChart(15), {2027, 7, 15, 23 * 60 + 30}, "Sommerzeit: die Uhr zeigt 0.30 Uhr MESZ"},
+        {ZoneChart(15), {2027, 12, 26, 21 * 60}, ""},
+        {ZoneChart(0, -9), {2027, 3, 28, 1 * 60}, "Sommerzeit: die Uhr zeigt 2.00 Uhr WESZ"},
+        {ZoneChart(0, -9), {2027, 3, 28, 59}, ""},
+        {ZoneChart(30, 25), {2027, 3, 28, 3 * 60}, "Sommerzeit: die Uhr zeigt 4.00 Uhr OESZ"},
+        {ZoneChart(30, 25), {2027, 3, 28, 2 * 60 + 59}, ""},
+        // Zones whose clocks keep other rules, or none, and local mean time.
+        {ZoneChart(150, 151.21L, -33.87L), {2027, 1, 15, 21 * 60}, ""},
+        {ZoneChart(-75, -74), {2027, 7, 15, 21 * 60}, ""},
+        {LocalMeanTimeChart(), {2027, 7, 15, 21 * 60}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SummerTimeHint(c.chart, c.moment), c.hint) << MomentName(c.chart, c.moment);
+}
+
+// The mean sun turns the disc a degree a day against the clock: a day later
+// the disc stands where it stands 3 min 56 s later on the same day.
+TEST(ViewMomentTest, ADayIsThreeMinutesFiftySixSecondsOfSiderealTurn) {
+    const ChartSettings charts[] = {ZoneChart(15), ZoneChart(150, 151.21L, -33.87L), LocalMeanTimeChart(),
+                                    LocalMeanTimeChart(-20)};
+    const ViewMoment moments[] = {{2026, 12, 26, 21 * 60}, {2027, 3, 20, 0}, {2027, 6, 30, 12 * 60 + 7},
+                                  {2027, 12, 31, 23 * 60 + 59}};
+    constexpr long double DegreesPerMinute = 0.25L;
+    constexpr long double SiderealLead = (3 + 56 / 60.0L) * DegreesPerMinute;
+    for (const ChartSettings& chart : charts)
+        for (const ViewMoment& m : moments) {
+            long double step = ViewTurn(chart, AddDays(m, 1)) - ViewTurn(chart, m);
+            step = std::remainder(step, 360.0L);
+            EXPECT_NEAR(step, SiderealLead, 0.005L) << MomentName(chart, m) << ", latitude " << chart.latitude;
+            // An hour of the clock is an hour and 9.86 s of sidereal time.
+            long double hour = std::remainder(ViewTurn(chart, AddMinutes(m, 60)) - ViewTurn(chart, m), 360.0L);
+            if (m.minute + 60 >= 1440) continue;  // a new day adds its degree
+            EXPECT_NEAR(hour, (1 + 9.86L / 3600) * 15, 0.0005L) << MomentName(chart, m);
+        }
+}
+
+// The view's rotation against the set chart of question 14, answered with
+// the view's day, month and time text, in both hemispheres and in MOZ.
+class ViewRotationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = std::make_unique<testsupport::RecordingWindowSystem>();
+        window_->setThrowOnEnd(true);
+        ResetProgramState();
+        StartProgram(*window_, "/usr/bin/sternkarte");
+        window_->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
+        Shell.introShown = true;
+    }
+    void TearDown() override { platform::Install(nullptr); }
+
+    void Run(const std::vector<std::string>& typed) {
+        for (const std::string& answer : typed) window_->queueAnswer(answer);
+        Shell.aborted = Shell.dialogueDone;
+        StartNewSet();
+        ASSERT_EQ(window_->pendingAnswers(), 0u);
+    }
+
+private:
+    testsupport::WorkingFolder folder_;
+    std::unique_ptr<testsupport::RecordingWindowSystem> window_;
+};
+
+TEST_F(ViewRotationTest, EqualsTheSetChartsRotation) {
+    struct Place {
+        std::vector<std::string> answers;  // questions 1 to 13
+    };
+    const Place places[] = {
+        {{"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15", "j", "45"}},
+        {{"j", "-33.87", "4.5", "j", "j", "j", "n", "j", "Z", "151.21", "150", "j", "45"}},
+        {{"j", "50.24", "4.5", "j", "j", "j", "n", "j", "O", "j", "45"}},
+        {{"j", "-33.87", "4.5", "j", "j", "j", "n", "j", "O", "j", "45"}},
+        {{"j", "40.71", "4.5", "j", "j", "j", "n", "j", "Z", "-74.01", "-75", "j", "45"}},
+    };
+    const ViewMoment moments[] = {{2026, 12, 26, 21 * 60}, {2027, 1, 1, 5},      {2028, 2, 29, 12 * 60 + 30},
+                                  {2027, 7, 15, 23 * 60 + 59}, {2027, 3, 21, 12 * 60}, {2027, 9, 3, 4 * 60 + 17}};
+    for (const Place& place : places) {
+        std::vector<std::string> sheets = place.answers;
+        sheets.insert(sheets.end(), {"n", "n"});
+        Run(sheets);
+        const ChartSettings chart = Chart;
+        for (const ViewMoment& m : moments) {
+            std::vector<std::string> set = place.answers;
+            set.insert(set.end(), {"j", std::to_string(m.day), std::to_string(m.month), HhMmText(m)});
+            Run(set);
+            EXPECT_EQ(ViewRotation(chart, m), Chart.chartRotation)
+                << MomentName(chart, m) << ", latitude " << chart.latitude;
+            EXPECT_NEAR(ViewTurn(chart, m), ChartTurn(Chart), 1e-12L);
+        }
+    }
+}
+
+}  // namespace

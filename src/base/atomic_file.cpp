@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/system_error_reason.h"
@@ -81,10 +82,13 @@ int LinkUnnamed(int fd, const std::string& name) {
     return errno;
 }
 
-// Closes the file and puts it under fileName; 0 or the error. The
-// temporary name is gone afterwards either way.
+// Closes the file and puts it under fileName; 0 or the error. The data
+// reach the disk before the rename, so a power cut after it finds the new
+// file whole, not an empty one under the name. The temporary name is gone
+// afterwards either way.
 int Finish(OpenFile& file, const std::string& tempName, const std::string& fileName) {
     int error = file.error;
+    if (error == 0 && fdatasync(file.fd) != 0) error = errno;
     if (close(file.fd) != 0 && error == 0) error = errno;
     if (error == 0 && rename(tempName.c_str(), fileName.c_str()) != 0) error = errno;
     if (error != 0) unlink(tempName.c_str());
@@ -133,9 +137,24 @@ void WriteNamed(const std::string& fileName, const std::function<void(const Byte
     if (error != 0) Fail(fileName, error);
 }
 
+// A file the user made read-only is not replaced, as cp leaves it: the
+// rename would put a writable file in its place. Without a write bit it
+// stays for root too, who may write any file; the mode says it is meant
+// to stay.
+void RefuseReadOnlyTarget(const std::string& fileName) {
+    struct stat target {};
+    if (stat(fileName.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return;
+    const bool writeBits = (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    // A read-only volume or another failure is reported by the write itself.
+    const bool denied = faccessat(AT_FDCWD, fileName.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    if (!writeBits || denied)
+        throw StepError("Die Datei " + fileName + " kann nicht geschrieben werden: sie ist schreibgesch\xFCtzt");
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& fileName, const std::function<void(const ByteSink&)>& produce) {
+    RefuseReadOnlyTarget(fileName);
     OpenFile file;
     file.fd = OpenUnnamed(fileName);
     if (file.fd >= 0) return WriteUnnamed(file, fileName, produce);

@@ -13,5 +13,7 @@
 // name, replacing any earlier file of the name in one step. A failure throws
 // StepError naming the file and the reason in German; an exception from
 // produce passes through. Either way no temporary file remains, and an
-// earlier file of the name stays as it was.
+// earlier file of the name stays as it was. A file of the name that the
+// user may not write, or that has no write permission at all, is refused
+// before produce runs.
 void WriteFileAtomically(const std::string& fileName, const std::function<void(const ByteSink&)>& produce);

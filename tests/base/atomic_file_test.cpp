@@ -99,6 +99,42 @@ TEST(AtomicFile, AFolderWithoutWritePermissionIsNamedAsSuch) {
     EXPECT_TRUE(fs::is_empty("fest"));
 }
 
+// A sheet the user may not write stays as it was, mode and all: one
+// without any write permission for root too, one of another owner for a
+// user in a child (nobody, in a folder open to all).
+TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced) {
+    testsupport::WorkingFolder folder(false);
+    const struct { const char* name; fs::perms mode; bool asNobody; } cases[] = {
+        {"Grundblatt50nB.bmp", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false},
+        {"Zeiger50nB.bmp", fs::perms::owner_read, false},
+        {"Deckblatt50nB.bmp", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, true},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const auto& c : cases) {
+        { std::ofstream(c.name) << "earlier"; }
+        fs::permissions(c.name, c.mode);
+        const std::string expected =
+            std::string("Die Datei ") + c.name + " kann nicht geschrieben werden: sie ist schreibgesch\xFCtzt";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (c.asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            _exit(MessageOf([&] { WriteText(c.name, "new sheet"); }) == expected ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": status " << status;
+        EXPECT_EQ(FileText(c.name), "earlier") << c.name;
+        EXPECT_EQ(fs::status(c.name).permissions(), c.mode) << c.name;
+    }
+    EXPECT_EQ(FolderEntries(folder.path()),
+              (std::vector<std::string>{"Deckblatt50nB.bmp", "Grundblatt50nB.bmp", "Zeiger50nB.bmp"}));
+    // Given back its write permission, the sheet is replaced.
+    fs::permissions("Zeiger50nB.bmp", fs::perms::owner_read | fs::perms::owner_write);
+    WriteText("Zeiger50nB.bmp", "new sheet");
+    EXPECT_EQ(FileText("Zeiger50nB.bmp"), "new sheet");
+}
+
 TEST(AtomicFile, AnExceptionOfTheProducerPassesThroughAndLeavesTheEarlierFile) {
     testsupport::WorkingFolder folder(false);
     { std::ofstream("Blatt.bmp") << "earlier"; }

@@ -4,8 +4,8 @@
 Usage: fs_faults.py BATCH DATA_DIR CASE
 
 Cases: readonly_folder, base_sheet_is_a_folder, pointer_sheet_is_a_folder,
-disk_full, file_size_limit, temporary_names_taken, kit_is_a_folder,
-kit_disk_full. In each the failed save is reported (status 3, the German
+disk_full, file_size_limit, temporary_names_taken, read_only_sheet,
+kit_is_a_folder, kit_disk_full. In each the failed save is reported (status 3, the German
 message naming the file), no sheet or kit is left damaged or half written,
 and an earlier file of the same name stays as it was. Exits 77
 (skipped) when the fault cannot be made here, saying why."""
@@ -196,6 +196,27 @@ def temporary_names_taken(batch, data_dir, checks):
         shutil.rmtree(folder)
 
 
+def read_only_sheet(batch, data_dir, checks):
+    """An earlier pointer the user made read-only: it stays, bytes and mode,
+    the message says why, the base sheet before it is written (as root too,
+    who could write it: the mode says it is to stay)."""
+    earlier = reference_sheet(batch, data_dir, WITH_LOOP, "Zeiger50nB.bmp")
+    folder = make_folder(data_dir)
+    try:
+        pointer = folder / "Zeiger50nB.bmp"
+        pointer.write_bytes(earlier)
+        pointer.chmod(0o444)
+        run = run_batch(batch, folder, DEFAULTS)
+        check_failed_save(run, "Zeiger50nB.bmp", checks)
+        checks.expect("Zeiger50nB.bmp kann nicht geschrieben werden: sie ist schreibgesch\u00fctzt" in run.stderr,
+                      f"no read-only file named: {run.stderr.strip()[-300:]!r}")
+        checks.expect(run.listed == ["Grundblatt50nB.bmp"], f"listed {run.listed}")
+        checks.expect(pointer.read_bytes() == earlier, "the read-only pointer was replaced")
+        checks.expect(pointer.stat().st_mode & 0o777 == 0o444, f"mode {pointer.stat().st_mode & 0o777:o}")
+    finally:
+        shutil.rmtree(folder)
+
+
 SET = ["Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp"]
 KIT = "Bastelbogen50nB.pdf"
 EARLIER_KIT = b"%PDF-1.5\n% an earlier kit\n%%EOF\n"
@@ -242,6 +263,7 @@ CASES = {
     "disk_full": disk_full,
     "file_size_limit": file_size_limit,
     "temporary_names_taken": temporary_names_taken,
+    "read_only_sheet": read_only_sheet,
     "kit_is_a_folder": kit_is_a_folder,
     "kit_disk_full": kit_disk_full,
 }

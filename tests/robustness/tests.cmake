@@ -14,7 +14,8 @@ if(TARGET sternkarte-batch AND Python3_FOUND)
     set_tests_properties(robustness.input.${table} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
   endforeach()
   foreach(case IN ITEMS readonly_folder base_sheet_is_a_folder pointer_sheet_is_a_folder disk_full
-                        file_size_limit temporary_names_taken kit_is_a_folder kit_disk_full)
+                        file_size_limit temporary_names_taken read_only_sheet kit_is_a_folder
+                        kit_disk_full)
     add_test(NAME robustness.fs.${case}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/fs_faults.py
               $<TARGET_FILE:sternkarte-batch> ${CMAKE_SOURCE_DIR}/data ${case})

@@ -7,6 +7,7 @@
 
 #include "base/rounding.h"
 #include "chart/chart_settings.h"
+#include "chart/spherical.h"
 
 SkyPoint HorizonPoint(long double azimuth, long double altitude) {
     long double ra = 0;
@@ -61,6 +62,12 @@ std::int32_t LastLike(std::int32_t cx, std::int32_t row, std::int32_t same, std:
     return same;
 }
 
+// The hour angle H of a ray from the pole, as its cosine and sine.
+struct Ray {
+    long double cosHourAngle = 1;
+    long double sinHourAngle = 0;
+};
+
 // A point of the ray from the pole at hour angle H, `rho` pixels out: the
 // sine and cosine of its declination and the sine of its altitude.
 struct RayPoint {
@@ -69,7 +76,7 @@ struct RayPoint {
     long double sinAltitude = 0;
 };
 
-RayPoint PointOnRay(long double rho, long double cosHourAngle) {
+RayPoint PointOnRay(long double rho, const Ray& ray) {
     const long double latitude = Sky.Latitude;
     const long double dec = Northern() ? 90 - rho * (180 - latitude) / Sky.DiscRadius
                                        : rho * (latitude + 180) / Sky.DiscRadius - 90;
@@ -77,14 +84,15 @@ RayPoint PointOnRay(long double rho, long double cosHourAngle) {
     // tells a pixel's side of the line as well and is several times faster.
     const double d = static_cast<double>(dec * Sky.DegToRad);
     RayPoint p{std::sin(d), std::cos(d), 0};
-    p.sinAltitude = Sky.SinLatitude * p.sinDec + Sky.CosLatitude * p.cosDec * cosHourAngle;
+    const UnitVector star{p.cosDec * ray.cosHourAngle, p.cosDec * ray.sinHourAngle, p.sinDec};
+    p.sinAltitude = SineOfAltitude(ZenithDirection(Sky.SinLatitude, Sky.CosLatitude), star);
     return p;
 }
 
 bool AboveLine(const RayPoint& p) { return p.sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad); }
 
-bool PastHorizon(const RayPoint& p, long double cosHourAngle) {
-    return HorizonBetweenPoleAnd(p.sinDec, p.cosDec, static_cast<double>(cosHourAngle));
+bool PastHorizon(const RayPoint& p, const Ray& ray) {
+    return HorizonBetweenPoleAnd(p.sinDec, p.cosDec, static_cast<double>(ray.cosHourAngle));
 }
 
 // Sky between the horizon and the rim narrower than this (pixels) lies
@@ -108,13 +116,14 @@ bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
     const long double dx = x - Sky.DiscCenter.x;
     const long double dy = y - Sky.DiscCenter.y;
     const long double rho = std::sqrt(dx * dx + dy * dy);
-    // At sidereal time 0 the hour angle is the sheet angle up to its sign.
-    const long double cosHourAngle = rho == 0 ? 1 : dy / rho;
-    const RayPoint p = PointOnRay(rho, cosHourAngle);
+    // At sidereal time 0 the hour angle is the sheet angle up to its sign,
+    // the hemisphere (ProjectToDisc); the centre takes the meridian's.
+    const Ray ray = rho == 0 ? Ray{} : Ray{dy / rho, Chart.hemisphere * dx / rho};
+    const RayPoint p = PointOnRay(rho, ray);
     if (!AboveLine(p)) return false;
-    if (!PastHorizon(p, cosHourAngle)) return true;
-    const RayPoint nearRim = PointOnRay(Sky.DiscRadius - ClosedGap, cosHourAngle);
-    return AboveLine(nearRim) && PastHorizon(nearRim, cosHourAngle);
+    if (!PastHorizon(p, ray)) return true;
+    const RayPoint nearRim = PointOnRay(Sky.DiscRadius - ClosedGap, ray);
+    return AboveLine(nearRim) && PastHorizon(nearRim, ray);
 }
 
 std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(RowMarks& reached) {

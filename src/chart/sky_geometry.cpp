@@ -6,6 +6,7 @@
 
 #include "base/rounding.h"
 #include "chart/chart_settings.h"
+#include "chart/spherical.h"
 
 SkyState Sky;
 
@@ -27,14 +28,6 @@ long double GuardedLatitude(long double latitude) {
     return latitude;
 }
 
-// Brings an angle in degrees from -360..720 into 0 <= a < 360.
-long double NormalisedRightAscension(long double degrees) {
-    if (degrees < 0) return degrees + 360;
-    if (degrees >= 360) return degrees - 360;
-    return degrees;
-}
-
-long double ArcSine(long double s) { return std::atan(s / std::sqrt(1 - s * s)); }
 
 }  // namespace
 
@@ -73,34 +66,15 @@ SheetPoint ProjectToDisc(long double ra, long double dec) {
 
 void HorizonToEquatorial(long double azimuth, long double altitude, long double& ra,
                          long double& dec) {
-    const long double a = azimuth * Sky.DegToRad;
-    const long double h = altitude * Sky.DegToRad;
-    const long double s =
-        std::sin(h) * Sky.SinLatitude - std::cos(a) * std::cos(h) * Sky.CosLatitude;
-    const long double d = ArcSine(s);
-    // The half-angle form keeps the hour angle's quadrant without atan2.
-    const long double hourAngle =
-        2 * std::atan(std::cos(h) * std::sin(a) /
-                      (std::sin(h) * Sky.CosLatitude + std::cos(a) * std::cos(h) * Sky.SinLatitude +
-                       std::cos(d)));
-    ra = NormalisedRightAscension(-hourAngle / Sky.DegToRad);
-    dec = d / Sky.DegToRad;
+    const SphericalAngles e = HorizonToHourAngle(azimuth, altitude, Sky.Latitude);
+    ra = FullCircle(-e.longitude);  // at sidereal time 0
+    dec = e.latitude;
 }
 
 void EclipticToEquatorial(long double& lon, long double& lat) {
-    const long double l = lon * Sky.DegToRad;
-    const long double b = lat * Sky.DegToRad;
-    const long double s =
-        std::sin(b) * Sky.CosObliquity + std::cos(b) * std::sin(l) * Sky.SinObliquity;
-    const long double d = ArcSine(s);
-    long double ra = 2 *
-                     std::atan((std::cos(b) * std::sin(l) * Sky.CosObliquity -
-                                std::sin(b) * Sky.SinObliquity) /
-                               (std::cos(b) * std::cos(l) + std::cos(d))) /
-                     Sky.DegToRad;
-    if (ra < 0) ra += 360;
-    lon = ra;
-    lat = d / Sky.DegToRad;
+    const SphericalAngles e = EclipticToEquator(lon, lat, Sky.Obliquity);
+    lon = e.longitude;
+    lat = e.latitude;
 }
 
 bool OnDisc(long double declination) {

@@ -46,8 +46,13 @@ void ComputeDiscLayout(std::int32_t sheetWidth, std::int32_t sheetHeight, std::i
 // The latitude values of Sky from Chart.latitude and Chart.hemisphere.
 void ApplyLatitude();
 SheetPoint ProjectToDisc(long double ra, long double dec);
+// Azimuth (from the south, west positive) and altitude, degrees, at the
+// latitude of Sky to right ascension (0 <= ra < 360, at sidereal time 0)
+// and declination; defined everywhere, at the poles ra = 0 (spherical.h).
 void HorizonToEquatorial(long double azimuth, long double altitude, long double& ra,
                          long double& dec);
+// Ecliptic longitude and latitude (degrees, in) to right ascension
+// (0 <= ra < 360) and declination (out), at the obliquity of Sky.
 void EclipticToEquatorial(long double& lon, long double& lat);
 
 // The altitude of the horizon line and of the window's edge: half a degree

@@ -78,8 +78,26 @@ void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, CoverLine
 
 void MoveTo(const SkyPoint& p) { SheetMoveTo(p.point.x, p.point.y); }
 
-// Azimuth lines from the horizon up to the zenith, and the meridian; the
-// azimuth-180 line would run through the singular point beyond the pole.
+// The azimuths of the horizon's two points on the meridian: the one below
+// the visible pole (north in the northern layout) and the one on the
+// equator's side.
+long double PoleSideAzimuth() { return Northern() ? 180 : 0; }
+long double EquatorSideAzimuth() { return Northern() ? 0 : 180; }
+
+// Where the meridian, come down from the zenith on the equator's side, meets
+// the horizon line. Within half a degree of the equator the horizon line
+// lies beyond the hidden pole there, which the disc shows as its rim: the
+// meridian's hour angle turns from 0 to 180, and the meridian ends at the rim.
+SheetPoint MeridianEquatorSideEnd() {
+    long double ra = 0;
+    long double dec = 0;
+    HorizonToEquatorial(EquatorSideAzimuth(), HorizonAltitude, ra, dec);
+    if (std::fabs(ra - 180) < 90) return ProjectToDisc(0, -Chart.hemisphere * 90);
+    return ProjectToDisc(ra, dec);
+}
+
+// Azimuth lines from the horizon up to the zenith, and the meridian in one
+// straight line through the pole and the zenith.
 void DrawAzimuthLines() {
     const std::int32_t spacing = Chart.coordinateLineSpacing;
     const std::int32_t m = 360 / spacing;
@@ -88,9 +106,9 @@ void DrawAzimuthLines() {
         MoveTo(HorizonPoint(i * spacing, HorizonAltitude));
         for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(HorizonPoint(i * spacing, 5 * j));
     }
-    const bool north = Northern();
-    MoveTo(HorizonPoint(north ? 180.1L : 0.1L, HorizonAltitude));
-    DrawLineTo(HorizonPoint(north ? 0 : 180, HorizonAltitude));
+    MoveTo(HorizonPoint(PoleSideAzimuth(), HorizonAltitude));
+    const SheetPoint end = MeridianEquatorSideEnd();
+    SheetLineTo(end.x, end.y, CoverLineColour());
 }
 
 void DrawCardinalLetters(const CoverLayout& c) {
@@ -101,9 +119,9 @@ void DrawCardinalLetters(const CoverLayout& c) {
         const SheetPoint to = HorizonPoint(azimuth, 5).point;
         DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, color);
     }
-    const SheetPoint bottom = HorizonPoint(north ? 0 : 180, HorizonAltitude).point;
+    const SheetPoint bottom = MeridianEquatorSideEnd();
     DrawOrientedLetter(bottom.x, bottom.y, bottom.x, bottom.y - c.u, north ? 'S' : 'N', color);
-    const SheetPoint top = HorizonPoint(north ? 180.1L : 0.1L, HorizonAltitude).point;
+    const SheetPoint top = HorizonPoint(PoleSideAzimuth(), HorizonAltitude).point;
     DrawOrientedLetter(top.x, top.y, top.x, top.y + c.u, north ? 'N' : 'S', color);
 }
 

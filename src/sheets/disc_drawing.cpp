@@ -1,6 +1,5 @@
 // Drawing in the polar frame of the disc: radial ticks, tick scales and
 // letters turned towards a direction.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,13 +28,11 @@ void DrawTickScale(std::int32_t r1, std::int32_t r2, std::int32_t color, long do
 
 void DrawOrientedLetter(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                         char letter, std::int32_t color) {
-    const long double dx = x2 - x1;
-    const long double dy = y2 - y1;
-    // The half-angle form has its singular point straight to the left, where
-    // it would turn the letter to face right; that direction is 180 degrees.
-    const bool straightLeft = dy == 0 && dx < 0;
-    const long double d = std::max(std::sqrt(dx * dx + dy * dy) + dx, 1e-10L);
-    const std::int32_t theta =
-        straightLeft ? 180 : Round(2 * std::atan((y1 - y2) / d) / Sky.DegToRad);
+    // The direction from the first point to the second, counter-clockwise
+    // from the x axis with y up: -180 < theta <= 180, straight left 180, and
+    // 0 where the two points coincide.
+    const long double up = y1 - y2;
+    const long double right = x2 - x1;
+    const std::int32_t theta = Round(std::atan2(up, right) / Sky.DegToRad);
     DrawStrokeTextAngle(x2, y2, theta - 90, std::string(1, letter), color);
 }

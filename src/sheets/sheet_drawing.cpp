@@ -30,11 +30,6 @@ namespace {
 constexpr long double LongStep = 48;
 // Splitting stops after this many halvings of a step.
 constexpr int MaxSplits = 12;
-// Steps are split a little before their middle: the samples of the curves
-// lie half-way between whole degrees of azimuth, and the middle of a step
-// would then be a whole degree, where the conversion from the horizon is
-// undefined for the point on the meridian beyond the pole.
-constexpr long double SplitAt = 0.4999L;
 
 long double SheetDistance(const SheetPoint& a, const SheetPoint& b) {
     return std::hypot(static_cast<long double>(a.x) - b.x, static_cast<long double>(a.y) - b.y);
@@ -44,7 +39,7 @@ void DrawStep(long double fromT, const SkyPoint& from, long double toT, const Sk
               const std::function<SkyPoint(long double)>& pointAt, std::int32_t color, int splits) {
     if (splits < MaxSplits && (from.visible || to.visible) &&
         SheetDistance(from.point, to.point) > LongStep) {
-        const long double midT = fromT + (toT - fromT) * SplitAt;
+        const long double midT = (fromT + toT) / 2;
         const SkyPoint mid = pointAt(midT);
         DrawStep(fromT, from, midT, mid, pointAt, color, splits + 1);
         DrawStep(midT, mid, toT, to, pointAt, color, splits + 1);

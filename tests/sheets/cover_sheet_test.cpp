@@ -227,6 +227,36 @@ TEST_F(CoverSheetTest, TheGridFollowsTheSpacing) {
     }
 }
 
+// The meridian is one straight line down the centre column: from the
+// horizon's point below the visible pole (|latitude| + 0.5 degrees from
+// it, beyond the pole seen from the zenith) through the pole and the zenith
+// to the rim. Near the equator the horizon's two meridian points lie close
+// to the two poles, where a conversion that loses the hour angle tilts it.
+TEST_F(CoverSheetTest, TheMeridianRunsStraightThroughThePoleAtEveryLatitude) {
+    struct Case { std::string latitude, cover; long double used; };
+    const Case cases[] = {
+        {"0", "Deckblatt 0nB.bmp", 0.1L},       {"0.3", "Deckblatt 0nB.bmp", 0.3L},
+        {"-0.3", "Deckblatt 0sB.bmp", -0.3L},   {"50.24", "Deckblatt50nB.bmp", 50.24L},
+        {"-33.9", "Deckblatt34sB.bmp", -33.9L}, {"90", "Deckblatt90nB.bmp", 89.9L},
+    };
+    const std::uint32_t black = PaletteColor(Black);
+    for (const Case& c : cases) {
+        SetUp();
+        RunSet(With({{2, c.latitude}}));
+        const Canvas& cover = saved.at(c.cover);
+        const long double phi = std::fabs(c.used);
+        const int top = static_cast<int>(std::min(layout::DiscRadius * (phi + 0.5L) / (180 - phi), 960.0L));
+        int gaps = 0;
+        for (int y = layout::CentreY - top + 3; y <= layout::CentreY + 960; ++y) gaps += Pixel(cover, layout::CentreX, y) != black;
+        EXPECT_EQ(gaps, 0) << c.latitude;
+        // It ends at the horizon.
+        if (top < 950) {
+            EXPECT_NE(Pixel(cover, layout::CentreX, layout::CentreY - top - 4), black) << c.latitude;
+        }
+        TearDown();
+    }
+}
+
 // Whether every pixel that `draw` puts on a clear sheet, with the cover's
 // pen, has the same colour on the cover.
 bool DrawnAlike(const Canvas& cover, const std::function<void()>& draw, int penWidth = 3) {
@@ -260,7 +290,7 @@ TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
         const Canvas cover = saved.at(c.cover);
         const bool north = c.bottom == 'S';
         const SheetPoint bottom = HorizonPoint(north ? 0 : 180, -0.5L).point;
-        const SheetPoint top = HorizonPoint(north ? 180.1L : 0.1L, -0.5L).point;
+        const SheetPoint top = HorizonPoint(north ? 180 : 0, -0.5L).point;
         const int u = Sky.ScaleUnit;
         EXPECT_TRUE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.bottom)) << c.latitude;
         EXPECT_FALSE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.top)) << c.latitude;

@@ -134,6 +134,25 @@ TEST_F(SkyGeometryTest, HorizonToEquatorialAtTheWorkedValuesAndAgainstARotation)
     }
 }
 
+// On the meridian beyond the pole (hour angle 180) the sky position is
+// defined although a half-angle form is 0/0 there.
+TEST_F(SkyGeometryTest, HorizonToEquatorialOnTheMeridianBeyondThePole) {
+    struct Case { long double latitude, azimuth, altitude, ra, dec; };
+    const Case cases[] = {
+        {50, 180, -0.5L, 180, 39.5L},      // the north point of the window's edge
+        {-33.87L, 0, 0, 180, -56.13L},     // the south point, below the south pole
+        {-33.87L, 0, -0.5L, 180, -55.63L},
+        {0.3L, 180, -0.5L, 180, 89.2L},    // just below the pole near the equator
+    };
+    for (const Case& c : cases) {
+        UseLatitude(c.latitude);
+        long double ra = 0, dec = 0;
+        HorizonToEquatorial(c.azimuth, c.altitude, ra, dec);
+        EXPECT_NEAR(ra, c.ra, 1e-12L) << c.latitude << " " << c.azimuth;
+        EXPECT_NEAR(dec, c.dec, 1e-12L) << c.latitude << " " << c.azimuth;
+    }
+}
+
 TEST_F(SkyGeometryTest, EclipticToEquatorialAgainstARotationAboutTheEquinox) {
     long double lon = 0, lat = 0;
     EclipticToEquatorial(lon, lat);

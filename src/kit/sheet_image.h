@@ -1,6 +1,6 @@
 // A kept sheet as the pixel data of a PDF image: one byte a pixel into the
-// sheet's own few colours, deflated row by row from the runs, so that the
-// full image never exists in memory.
+// sheet's own few colours, deflated from the runs (run_deflate.h), so that
+// the full image never exists in memory.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,5 @@ struct SheetImage {
     std::string deflated;  // zlib stream (PDF's FlateDecode) of the rows from the top
 };
 
-// Throws std::bad_alloc when zlib finds no memory, std::runtime_error when
-// zlib fails otherwise.
+// Throws std::bad_alloc when memory runs out.
 SheetImage EncodeSheetImage(const KeptSheet& sheet);

@@ -1,6 +1,7 @@
 // The cover sheet "Deckblatt": the grey disc with the horizon window, its
 // lines and letters, the ring of clock hours, the star legend and the
 // location. On a set chart the same lines go over the turned base sheet.
+#include <algorithm>
 #include <cmath>
 
 #include "chart/chart_settings.h"
@@ -68,10 +69,14 @@ bool AnyDeclination(long double) { return true; }
 // cross the window's picture of the sky.
 bool NearTheEquator(long double dec) { return Northern() ? dec > -25 : dec < 25; }
 
-void DrawAltitudeCircles(std::int32_t count) {
-    for (std::int32_t k = 0; k <= count; ++k)
-        DrawAltitudeCircle(k == 0 ? HorizonAltitude : k * Chart.coordinateLineSpacing,
-                           AnyDeclination);
+// The window's outline, always; with the grid a circle at every multiple of
+// the spacing below the zenith.
+void DrawAltitudeCircles() {
+    DrawAltitudeCircle(HorizonAltitude, AnyDeclination);
+    if (!Chart.drawCoordinateLines) return;
+    const std::int32_t spacing = std::max(Chart.coordinateLineSpacing, 1);
+    for (std::int32_t altitude = spacing; altitude < 90; altitude += spacing)
+        DrawAltitudeCircle(altitude, AnyDeclination);
 }
 
 void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, CoverLineColour()); }
@@ -96,15 +101,15 @@ SheetPoint MeridianEquatorSideEnd() {
     return ProjectToDisc(ra, dec);
 }
 
-// Azimuth lines from the horizon up to the zenith, and the meridian in one
-// straight line through the pole and the zenith.
+// Azimuth lines from the horizon up to the zenith at every multiple of the
+// spacing, and the meridian in one straight line through the pole and the
+// zenith, which stands for the lines at azimuths 0 and 180.
 void DrawAzimuthLines() {
-    const std::int32_t spacing = Chart.coordinateLineSpacing;
-    const std::int32_t m = 360 / spacing;
-    for (std::int32_t i = 1; i <= m - 1; ++i) {
-        if (i == m / 2) continue;
-        MoveTo(HorizonPoint(i * spacing, HorizonAltitude));
-        for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(HorizonPoint(i * spacing, 5 * j));
+    const std::int32_t spacing = std::max(Chart.coordinateLineSpacing, 1);  // as the question takes it
+    for (std::int32_t azimuth = spacing; azimuth < 360; azimuth += spacing) {
+        if (azimuth == 180) continue;
+        MoveTo(HorizonPoint(azimuth, HorizonAltitude));
+        for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(HorizonPoint(azimuth, 5 * j));
     }
     MoveTo(HorizonPoint(PoleSideAzimuth(), HorizonAltitude));
     const SheetPoint end = MeridianEquatorSideEnd();
@@ -163,11 +168,9 @@ void DrawCoverSheet() {
     if (!Chart.drawSetChart) ClearSheet();
     SetSheetPenWidth(3);
     DrawHourRing(c);
-    const std::int32_t circles =
-        Chart.drawCoordinateLines ? 90 / Chart.coordinateLineSpacing - 1 : 0;
     DrawHorizonWindow(c.cx, c.cy, c.R - 7 * c.u, LightGray, 255);
     SetSheetPenWidth(2);
-    DrawAltitudeCircles(circles);
+    DrawAltitudeCircles();
     SetSheetPenWidth(3);
     DrawCentreCross(CoverLineColour());
     SheetCircle(c.cx, c.cy, c.R - 5 * c.u, c.scaleColor);

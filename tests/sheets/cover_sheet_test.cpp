@@ -199,30 +199,75 @@ TEST_F(HorizonWindowTest, RowsOfTheTraceOffTheMarkerTableArePassedOver) {
 
 using CoverSheetTest = SheetRunTest;
 
+// The middles of the runs of drawn samples along a path, as values of the
+// path's parameter t = first, first + step, ... last. A line of two pixels
+// crossed at a slant can miss a sample or two: a run goes on over gaps of
+// up to a tenth of a unit of t.
+std::vector<long double> DrawnRuns(long double first, long double last, long double step,
+                                   const std::function<bool(long double)>& drawn) {
+    std::vector<long double> middles;
+    long double runStart = 0, runEnd = 0;
+    bool inRun = false;
+    for (long double t = first; t <= last; t += step) {
+        if (!drawn(t)) continue;
+        if (inRun && t - runEnd > 0.1L) middles.push_back((runStart + runEnd) / 2);
+        if (!inRun || t - runEnd > 0.1L) runStart = t;
+        inRun = true;
+        runEnd = t;
+    }
+    if (inRun) middles.push_back((runStart + runEnd) / 2);
+    return middles;
+}
+
+// Whether the runs' middles are the expected values, each within the
+// tolerance, one run for each.
+::testing::AssertionResult SameValues(const std::vector<long double>& got, std::vector<long double> expected,
+                                      long double tolerance) {
+    std::sort(expected.begin(), expected.end());
+    bool same = got.size() == expected.size();
+    for (std::size_t i = 0; same && i < got.size(); ++i) same = std::fabs(got[i] - expected[i]) <= tolerance;
+    if (same) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "drawn at";
+    for (const long double v : got) failure << " " << v;
+    failure << ", expected";
+    for (const long double v : expected) failure << " " << v;
+    return failure;
+}
+
+// What the cover shows of the grid, for spacings that divide 90, 180 or 360
+// and ones that don't: the window's outline always; a circle at every
+// multiple of the spacing below 90; an azimuth line at every multiple of it
+// but 0 and 180, where the meridian runs. Lines are found crossing the circle
+// of altitude 10.5, circles along an azimuth between two lines.
 TEST_F(CoverSheetTest, TheGridFollowsTheSpacing) {
-    struct Case { std::string spacing; std::vector<long double> circles, noCircles, azimuths, noAzimuths; };
+    struct Case { int spacing; long double between, highest; };
+    // `between`: an azimuth off every line and letter; `highest`: how far up
+    // its circles are looked for, clear of the lines that meet at the zenith.
     const Case cases[] = {
-        {"30", {-0.5L, 30, 60}, {45}, {30, 60, 90, 120, 150, 210, 240, 270, 300, 330}, {45, 135}},
-        {"90", {-0.5L}, {30, 45, 60}, {90, 270}, {30, 45, 135}},
-        {"100", {}, {-0.5L, 30, 45}, {200}, {100, 90}},
+        {1, 60.5L, 30}, {30, 15, 85}, {40, 20, 85}, {45, 22.5L, 85}, {90, 45, 85},
+        {100, 50, 85}, {120, 60, 85}, {360, 75, 85},
     };
+    const std::uint32_t black = PaletteColor(Black);
     for (const Case& c : cases) {
         SetUp();
-        RunSet(With({{13, c.spacing}}));
+        RunSet(With({{13, std::to_string(c.spacing)}}));
         const Canvas& cover = saved.at("Deckblatt50nB.bmp");
-        const std::uint32_t black = PaletteColor(Black);
-        // Circles are checked where they cross azimuth 75, off every line;
-        // lines at altitude 20.
-        for (const long double h : c.circles)
-            EXPECT_TRUE(ColourNear(cover, HorizonPoint(75, h).point, black)) << c.spacing << " circle " << h;
-        for (const long double h : c.noCircles)
-            EXPECT_FALSE(ColourNear(cover, HorizonPoint(75, h).point, black)) << c.spacing << " circle " << h;
-        for (const long double a : c.azimuths)
-            EXPECT_TRUE(ColourNear(cover, HorizonPoint(a, 20).point, black)) << c.spacing << " azimuth " << a;
-        for (const long double a : c.noAzimuths)
-            EXPECT_FALSE(ColourNear(cover, HorizonPoint(a, 20).point, black)) << c.spacing << " azimuth " << a;
-        // The meridian runs straight through the zenith.
-        EXPECT_TRUE(ColourNear(cover, HorizonPoint(0, 60).point, black, 1)) << c.spacing;
+        std::vector<long double> azimuths = {0, 180};  // the meridian
+        for (int a = c.spacing; a < 360; a += c.spacing)
+            if (a != 180) azimuths.push_back(a);
+        std::vector<long double> circles = {-0.5L};
+        for (int h = c.spacing; h < 90; h += c.spacing)
+            if (h <= c.highest) circles.push_back(h);
+        const auto drawnAt = [&](long double azimuth, long double altitude) {
+            const SheetPoint p = HorizonPoint(azimuth, altitude).point;
+            return Pixel(cover, p.x, p.y) == black;
+        };
+        EXPECT_TRUE(SameValues(DrawnRuns(-0.5L, 359.5L, 0.02L, [&](long double a) { return drawnAt(a, 10.5L); }),
+                               azimuths, 0.3L))
+            << "azimuth lines at spacing " << c.spacing;
+        EXPECT_TRUE(SameValues(DrawnRuns(-2, c.highest + 0.5L, 0.02L, [&](long double h) { return drawnAt(c.between, h); }),
+                               circles, 0.3L))
+            << "circles at spacing " << c.spacing;
         TearDown();
     }
 }

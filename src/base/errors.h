@@ -21,13 +21,15 @@ struct MissingDataFile : std::runtime_error {
 };
 
 // An answer the question cannot take (a number that does not parse, a value
-// out of its range), in a program that has no one to ask again: the batch
-// tool. The shell ends the program with a message quoting it.
+// out of its range, a word that is neither yes nor no), in a program that has
+// no one to ask again: the batch tool. The shell ends the program with a
+// message quoting it and giving the reason.
 struct AnswerRejected : std::runtime_error {
-    AnswerRejected(const std::string& question, const std::string& answer)
-        : std::runtime_error("Antwort nicht angenommen"), prompt(question), text(answer) {}
+    AnswerRejected(const std::string& question, const std::string& answer, const std::string& why)
+        : std::runtime_error("Antwort nicht angenommen"), prompt(question), text(answer), reason(why) {}
     std::string prompt;  // the question, Windows-1252
     std::string text;    // the answer as typed, Windows-1252
+    std::string reason;  // why, and what is allowed: "Zu groß. Erlaubt: 1 bis 12."
 };
 
 // The user ended the program from the input dialog ("Abbruch" or Esc); the

@@ -1,6 +1,7 @@
 #include "base/text_encoding.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -84,4 +85,22 @@ bool IsUtf8(const std::string& text) {
     for (std::size_t pos = 0; pos < text.size();)
         if (!DecodeUtf8(text, pos)) return false;
     return true;
+}
+
+// The stroke font's texts are German: its umlauts, sharp s and degree sign
+// are all the code page's upper half they hold.
+std::string Cp437ToWindows1252(const std::string& text) {
+    static constexpr std::pair<unsigned char, unsigned char> German[] = {
+        {0x84, 0xE4}, {0x94, 0xF6}, {0x81, 0xFC}, {0x8E, 0xC4},
+        {0x99, 0xD6}, {0x9A, 0xDC}, {0xE1, 0xDF}, {0xF8, 0xB0},
+    };
+    std::string out = text;
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) continue;
+        c = '?';
+        for (const auto& [from, to] : German)
+            if (byte == from) c = static_cast<char>(to);
+    }
+    return out;
 }

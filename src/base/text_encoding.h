@@ -17,3 +17,7 @@ std::string Utf8ToWindows1252(const std::string& text);
 // Whether the text is valid UTF-8 throughout (no overlong forms, no
 // surrogates, nothing beyond U+10FFFF).
 bool IsUtf8(const std::string& text);
+
+// Code page 437, the stroke font's, to Windows-1252 for the German letters
+// and the degree sign; any other byte of the upper half becomes "?".
+std::string Cp437ToWindows1252(const std::string& text);

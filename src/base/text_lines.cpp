@@ -1,12 +1,12 @@
 #include "base/text_lines.h"
 
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
+std::string Trimmed(const std::string& text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
+
+namespace {
 
 // The length of the longest start of `text` that fits as the line, at least 1.
 std::size_t FittingStart(const std::string& text, std::size_t line, const LineFits& fits) {

@@ -1,10 +1,15 @@
-// Breaking a text into lines that each fit where they go.
+// Breaking a text into lines that each fit where they go, and the trimming
+// of blanks that comes with it.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The text without the characters of `blanks` at either end.
+std::string Trimmed(const std::string& text, std::string_view blanks = " ");
 
 // Whether `text` fits as line number `line` (0 the first).
 using LineFits = std::function<bool(std::size_t line, const std::string& text)>;

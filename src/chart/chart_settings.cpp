@@ -8,8 +8,6 @@
 ChartSettings Chart;
 AnswerTexts Answers;
 
-void SetDefaultAnswers() { Answers = AnswerTexts{}; }
-
 // The product is taken in long double so that a difference saturated at the
 // 32-bit minimum turns round without overflowing.
 std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long double zoneMeridian) {

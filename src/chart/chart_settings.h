@@ -21,10 +21,8 @@ struct ChartSettings {
     long double longitude = 0;
     long double zoneMeridian = 0;
     std::int32_t zoneOffset = 0;
-    bool zoneTimeAsked = false;
     bool drawCoordinateLines = false;
     std::int32_t coordinateLineSpacing = 0;
-    bool coordinateLinesAsked = false;
     bool drawSetChart = false;
     std::int32_t setDay = 0;
     std::int32_t setMonth = 0;
@@ -43,32 +41,30 @@ extern ChartSettings Chart;
 inline std::int32_t HemisphereOf(long double latitude) { return latitude >= 0 ? 1 : -1; }
 inline bool Northern() { return Chart.hemisphere > 0; }
 
-// What each question proposes: its default at first, then the last answer.
+// What each question proposes, as typed: its first proposal (from the
+// question table, dialogue/question_table.h) at first, then the last answer.
 struct AnswerTexts {
-    char colored = 'j';
-    std::string latitude = "50.24";
-    std::string limitingMagnitude = "4.5";
-    char raScale = 'j';
-    char equator = 'j';
-    char ecliptic = 'j';
-    char circumpolarCircle = 'n';
-    char constellationLines = 'j';
-    char zoneOrLocalTime = 'Z';
-    std::string longitude = "7.36";
-    std::string zoneMeridian = "15";
-    char coordinateLines = 'j';
-    std::string lineSpacing = "45";
-    char setChart = 'n';
-    std::string day = "21";
-    std::string month = "3";
-    std::string time = "12.00";
-    char eotLoop = 'n';
+    std::string colored;
+    std::string latitude;
+    std::string limitingMagnitude;
+    std::string raScale;
+    std::string equator;
+    std::string ecliptic;
+    std::string circumpolarCircle;
+    std::string constellationLines;
+    std::string zoneOrLocalTime;
+    std::string longitude;
+    std::string zoneMeridian;
+    std::string coordinateLines;
+    std::string lineSpacing;
+    std::string setChart;
+    std::string day;
+    std::string month;
+    std::string time;
+    std::string eotLoop;
 };
 
 extern AnswerTexts Answers;
-
-// Sets every proposed answer to its default (part of the one-time set-up).
-void SetDefaultAnswers();
 
 // hemisphere x round(zoneMeridian - longitude): the zone time's lead over
 // local mean time in degrees, signed for the hour ring of the cover.

@@ -13,11 +13,12 @@ constexpr int MinimumEditWidth = 150;
 
 // The provisional edit width only widens the dialog; the edit field ends at
 // its final width, which the next call starts from.
-platform::DialogLayout ComputeDialogLayout(int promptWidth, int answerLength) {
+platform::DialogLayout ComputeDialogLayout(int promptWidth, int answerLength, int noteWidth) {
     platform::DialogLayout layout;
     const int n = PixelsPerAnswerCharacter * answerLength;
     int width = InitialDialogWidth;
-    if (promptWidth > width - SideRoom) width = promptWidth + SideRoom;
+    const int widestLine = std::max(promptWidth, noteWidth);
+    if (widestLine > width - SideRoom) width = widestLine + SideRoom;
     int provisional = Dialog.editWidth;
     if (provisional < n + SideRoom)
         provisional = n + SideRoom;
@@ -32,6 +33,8 @@ platform::DialogLayout ComputeDialogLayout(int promptWidth, int answerLength) {
     layout.editLeft = (width - layout.editWidth) / 2;
     layout.labelWidth = promptWidth;
     layout.labelLeft = (width - promptWidth) / 2;
+    layout.hintWidth = layout.refusalWidth = noteWidth;
+    layout.hintLeft = layout.refusalLeft = (width - noteWidth) / 2;
     Dialog.editWidth = layout.editWidth;
     return layout;
 }

@@ -1,17 +1,17 @@
-// The modal input dialog and the console-style input calls built on it.
+// The modal input dialog and the asking of one question through it.
 // Contents: DialogState (Dialog); the dialog's layout (dialog_layout.cpp);
-// the Input calls for texts, characters and numbers; RefuseAnswer.
+// InputString; AskUntilTaken; RefuseAnswer.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "dialogue/answer_check.h"
+#include "dialogue/question_table.h"
 #include "platform/window_system.h"
 
 struct DialogState {
-    std::int32_t dialogLanguage = 1;  // 1: "Eingabe", else "Input"
-    std::int32_t editWidth = 121;     // carries over from one call to the next
+    std::int32_t editWidth = 121;  // carries over from one call to the next
     // A refused answer is asked again with the bell; the batch tool, which
     // has no one to ask, clears it: there a refused answer is an error.
     bool askAgain = true;
@@ -20,31 +20,42 @@ struct DialogState {
 extern DialogState Dialog;
 
 // The dialog's widths and positions for one question; updates
-// Dialog.editWidth as the dialog does.
-platform::DialogLayout ComputeDialogLayout(int promptWidth, int answerLength);
+// Dialog.editWidth as the dialog does. noteWidth: the wider of the hint and
+// the refusal line, which widen the dialog as the prompt does.
+platform::DialogLayout ComputeDialogLayout(int promptWidth, int answerLength, int noteWidth = 0);
 
 // Width of a prompt in the label's font (bold sans-serif, 15 pixels).
 int PromptWidth(const std::string& prompt);
+// Widths of the hint (sans-serif, 11 pixels) and of the refusal line (bold).
+int HintWidth(const std::string& hint);
+int RefusalWidth(const std::string& refusal);
 
-void InputString(const std::string& prompt, std::string& answer);
-void InputChar(const std::string& prompt, char& answer);
-void InputReal(const std::string& prompt, std::string& answerText, long double& value);
-void InputInteger(const std::string& prompt, std::string& answerText, std::int32_t& value);
+// Shows the dialog with the prompt, the proposed answer and the two lines
+// under it; the answer comes back in `answer`.
+void InputString(const std::string& prompt, std::string& answer, const std::string& hint = "",
+                 const std::string& refusal = "");
 
-// As InputReal and InputInteger, but a value outside [low, high] is asked
-// again as a malformed number is.
-void InputRealWithin(const std::string& prompt, std::string& answerText, long double& value,
-                     long double low, long double high);
-void InputIntegerWithin(const std::string& prompt, std::string& answerText, std::int32_t& value,
-                        std::int32_t low, std::int32_t high);
-// As InputReal, but a value that `acceptable` refuses is asked again.
-void InputRealWhere(const std::string& prompt, std::string& answerText, long double& value,
-                    const std::function<bool(long double)>& acceptable);
+// One asking of a question: the prompt as shown (the table's, or the time
+// question's with its clock), the range of this time, and the refusal line
+// the first dialog shows (why the proposed text was refused), or "".
+struct Asking {
+    const Question& question;
+    std::string prompt;
+    AnswerRange range;
+    std::string refusal;
+};
+// The table's prompt and range, nothing refused yet.
+Asking AskingOf(const Question& question);
+
+// Asks until the answer is taken, each refused text proposed again with
+// its refusal line and the bell; `answerText` ends as typed, and the value
+// is the number's, or 1 or 0 for a two-way question's first or second word.
+long double AskUntilTaken(const Asking& asking, std::string& answerText);
 
 // What a refused answer gets: the bell, written with the canvas text, and
 // the question again; where no one is asked again (Dialog.askAgain false),
-// AnswerRejected instead.
-void RefuseAnswer(const std::string& prompt, const std::string& answer);
+// AnswerRejected with the refusal line instead.
+void RefuseAnswer(const std::string& prompt, const std::string& answer, const std::string& refusal);
 
 // The handler of "Abbruch" and Esc: throws DialogCancelled, on which the
 // shell ends the program.

@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/text_lines.h"
 #include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
 #include "sheets/sheet_drawing.h"
 
 namespace {
-
-std::string Trimmed(std::string text) {
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
 
 std::string Heading(const std::string& text) { return "\n<b>" + text + "</b>\n"; }
 

@@ -43,6 +43,9 @@ struct DialogLayout {
     int outerWidth = 344;
     int clientHeight = 167;
     int labelLeft = 0, labelTop = 24, labelWidth = 104, labelHeight = 16;
+    // The hint under the prompt and the refusal line under the edit field.
+    int hintLeft = 0, hintTop = 44, hintWidth = 0, hintHeight = 15;
+    int refusalLeft = 0, refusalTop = 89, refusalWidth = 0, refusalHeight = 15;
     int editLeft = 108, editTop = 65, editWidth = 121, editHeight = 21;
     int okLeft = 56, okTop = 108, okWidth = 81, okHeight = 29;
     int escLeft = 208, escTop = 108, escWidth = 89, escHeight = 29;
@@ -52,6 +55,11 @@ struct DialogRequest {
     std::string caption;   // "Eingabe"
     std::string prompt;    // Windows-1252
     std::string proposed;  // Windows-1252, selected so that typing replaces it
+    // Windows-1252; either may be empty. The hint says what the question
+    // means by its numbers (signs, units); the refusal why the proposed
+    // text was not taken and what would be.
+    std::string hint;
+    std::string refusal;
     DialogLayout layout;
 };
 

@@ -6,6 +6,7 @@
 
 #include "chart/chart_settings.h"
 #include "base/number_text.h"
+#include "base/text_lines.h"
 #include "fonts/stroke_text.h"
 #include "sheets/sheet_files.h"
 #include "graphics/palette.h"
@@ -149,8 +150,7 @@ void DrawStarLegend(const CoverLayout& c) {
 }
 
 std::string LongitudeText() {
-    std::string degrees = FormatNumber(Round(std::fabs(Chart.longitude)), 3.0L);
-    degrees.erase(0, degrees.find_first_not_of(' '));
+    const std::string degrees = Trimmed(FormatNumber(Round(std::fabs(Chart.longitude)), 3.0L));
     return degrees + "\xF8" + (Chart.longitude > 0 ? " \x94.L." : " w.L.");
 }
 

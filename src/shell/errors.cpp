@@ -9,19 +9,6 @@
 #include "shell/program.h"
 #include "shell/shell_state.h"
 
-namespace {
-
-// "Tag", "gewünschte geographische Breite in Grad": the prompt without its
-// leading blanks and trailing " : ".
-std::string QuestionName(const std::string& prompt) {
-    const std::size_t first = prompt.find_first_not_of(' ');
-    if (first == std::string::npos) return prompt;
-    const std::size_t last = prompt.find_last_not_of(" :");
-    return prompt.substr(first, last + 1 - first);
-}
-
-}  // namespace
-
 void HaltMissingFile(const std::string& fileName) {
     const std::string message = "Datei nicht gefunden: " + fileName;
     PrintMessage(message);
@@ -30,8 +17,8 @@ void HaltMissingFile(const std::string& fileName) {
 }
 
 void HaltRejectedAnswer(const std::string& prompt, const std::string& answer, const std::string& reason) {
-    PrintMessage("Die Antwort " + QuotedAnswer(answer) + " auf die Frage \"" + QuestionName(prompt) +
-                 "\" wird nicht angenommen" + (reason.empty() ? "" : ": " + reason) + ".");
+    PrintMessage("Die Antwort " + QuotedAnswer(answer) + " auf die Frage " + QuotedQuestion(prompt) +
+                 " wird nicht angenommen: " + reason);
     EndProgram(ExitBadInput);
 }
 

@@ -20,10 +20,10 @@ enum ExitStatus : int {
 [[noreturn]] void HaltMissingFile(const std::string& fileName);
 
 // The batch tool's end on an answer it cannot take: the message quotes the
-// answer (with its reason, when there is more to say than that it was not
-// taken) and names the question; status 2.
+// answer, names the question and gives the reason with what is allowed
+// ("Zu groß. Erlaubt: 1 bis 12."); status 2.
 [[noreturn]] void HaltRejectedAnswer(const std::string& prompt, const std::string& answer,
-                                     const std::string& reason = "");
+                                     const std::string& reason);
 
 // Memory ran out: a German message, status 3. The file being written, if
 // any, was dropped on the way up.

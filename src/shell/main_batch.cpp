@@ -69,10 +69,11 @@ private:
         switch (status_) {
             case LineRead::Line: break;
             case LineRead::End:
-                HaltBadInput("Die Antworten enden mitten in der Fragenfolge, vor der Frage \"" + prompt + "\".");
+                HaltBadInput("Die Antworten enden mitten in der Fragenfolge, vor der Frage " + QuotedQuestion(prompt) + ".");
             case LineRead::TooLong:
                 HaltRejectedAnswer(prompt, Utf8ToWindows1252(next_),
-                                   "l\xE4nger als " + std::to_string(MaxAnswerBytes) + " Bytes");
+                                   "Zu lang. Erlaubt: h\xF6" "chstens " + std::to_string(MaxAnswerBytes) +
+                                       " Bytes je Zeile.");
             case LineRead::Failed:
                 HaltBadInput("Fehler beim Lesen der Antworten: " + ReadErrorReason(readError_) + ".");
         }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/text_encoding.h"
+#include "base/text_lines.h"
 
 MessageState Messages;
 
@@ -45,3 +46,5 @@ std::string QuotedAnswer(const std::string& text, std::size_t maxShown) {
     quoted += text.size() > maxShown ? "\"..." : "\"";
     return quoted;
 }
+
+std::string QuotedQuestion(const std::string& prompt) { return "\"" + Trimmed(prompt, " :") + "\""; }

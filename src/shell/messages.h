@@ -21,3 +21,8 @@ void PrintMessage(const std::string& message);
 // escapes ("\t", "\0", "\x1B"), a backslash doubled, a text longer than
 // maxShown characters cut with "...".
 std::string QuotedAnswer(const std::string& text, std::size_t maxShown = 40);
+
+// A question as a message names it: in double quotes, without the prompt's
+// leading blanks and its trailing blanks and colon ("Tag",
+// "Abstand der Koordinatenlinien in Grad (90/45/30)").
+std::string QuotedQuestion(const std::string& prompt);

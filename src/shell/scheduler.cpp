@@ -145,7 +145,7 @@ void RunStep() {
     } catch (const MissingDataFile& missing) {
         HaltMissingFile(missing.fileName);
     } catch (const AnswerRejected& rejected) {
-        HaltRejectedAnswer(rejected.prompt, rejected.text);
+        HaltRejectedAnswer(rejected.prompt, rejected.text, rejected.reason);
     } catch (const std::bad_alloc&) {
         HaltOutOfMemory();
     } catch (const DialogCancelled&) {

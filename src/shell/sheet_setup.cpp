@@ -5,6 +5,7 @@
 #include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
 #include "dialogue/question_sequence.h"
+#include "dialogue/question_table.h"
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"

@@ -114,10 +114,8 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
     EXPECT_EQ(Chart.longitude, 7.36L);
     EXPECT_EQ(Chart.zoneMeridian, 15);
     EXPECT_EQ(Chart.zoneOffset, 8);
-    EXPECT_TRUE(Chart.zoneTimeAsked);
     EXPECT_TRUE(Chart.drawCoordinateLines);
     EXPECT_EQ(Chart.coordinateLineSpacing, 45);
-    EXPECT_TRUE(Chart.coordinateLinesAsked);
     EXPECT_FALSE(Chart.drawSetChart);
     EXPECT_FALSE(Chart.drawEotLoop);
     EXPECT_EQ(Chart.chartRotation, 0);
@@ -132,15 +130,18 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
 }
 
 // The second run, as after Esc between sheets, proposes what was typed in
-// the first: the decimal comma, "5.0" for a magnitude above 5, "y" as typed.
+// the first: the decimal comma, "5.0" for a magnitude above 5, the words
+// as typed ("Nein", "JA").
 TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
-    Run({"y", "-33,87", "6", "n", "n", "y", "j", "n", "Z", "151,21", "150", "n", "j", "21", "3",
+    Run({"Nein", "-33,87", "6", "n", "N", "nein", "ja", "n", "Zone", "151,21", "150", "n", "JA", "21", "3",
          "12,00"});
     EXPECT_FALSE(Chart.colored);
     EXPECT_EQ(Chart.latitude, -33.87L);
     EXPECT_EQ(Chart.hemisphere, -1);
     EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
-    EXPECT_FALSE(Chart.drawEcliptic);  // "y" is no
+    EXPECT_FALSE(Chart.drawEcliptic);
+    EXPECT_TRUE(Chart.drawCircumpolarCircle);  // "ja" is yes
+    EXPECT_TRUE(Chart.useZoneTime);            // "Zone" is zone time
     EXPECT_EQ(Chart.zoneOffset, 1);    // -1 x round(150 - 151.21)
     EXPECT_TRUE(Chart.drawSetChart);
     EXPECT_EQ(Chart.setDay, 21);
@@ -150,11 +151,11 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
     EXPECT_EQ(Chart.chartRotation, 1);  // 12.00 zone time is 12.05 local mean time
 
     const std::vector<Question> expected = {
-        {Colour, "y"},         {Latitude, "-33,87"},      {Magnitude, "5.0"},
-        {RaScale, "n"},        {Equator, "n"},            {Ecliptic, "y"},
-        {Circumpolar, "j"},    {ConstellationLines, "n"}, {ZoneTime, "Z"},
+        {Colour, "Nein"},      {Latitude, "-33,87"},      {Magnitude, "5.0"},
+        {RaScale, "n"},        {Equator, "N"},            {Ecliptic, "nein"},
+        {Circumpolar, "ja"},   {ConstellationLines, "n"}, {ZoneTime, "Zone"},
         {Longitude, "151,21"}, {ZoneMeridian, "150"},     {CoordinateLines, "n"},
-        {SetChart, "j"},       {Day, "21"},               {Month, "3"},
+        {SetChart, "JA"},      {Day, "21"},               {Month, "3"},
         {"Uhrzeit (UT+10 in hh.mm)", "12,00"},
     };
     std::vector<std::string> enter;
@@ -166,6 +167,43 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
     EXPECT_EQ(Chart.chartRotation, 1);
     EXPECT_FALSE(Shell.aborted);
     EXPECT_TRUE(Shell.basePending);
+}
+
+// A word that is neither answer is asked again, and the answers after it
+// keep their questions (the last letter used to decide: "ja" was no, and
+// "Zone" local time, which left out two questions).
+TEST_F(QuestionSequenceTest, WordsThatAreNeitherAnswerAreAskedAgain) {
+    const std::vector<Question> asked = Run({"jein", "ja", "50.24", "4.5", "j", "j", "j", "n", "j", "Zeit",
+                                             "Zone", "7.36", "15", "nein", "n", "x", "nein"});
+    EXPECT_EQ(std::vector<Question>(asked.begin(), asked.begin() + 2),
+              (std::vector<Question>{{Colour, "j"}, {Colour, "jein"}}));
+    EXPECT_EQ(std::vector<Question>(asked.begin() + 9, asked.begin() + 13),
+              (std::vector<Question>{{ZoneTime, "Z"}, {ZoneTime, "Zeit"}, {Longitude, "7.36"}, {ZoneMeridian, "15"}}));
+    EXPECT_EQ(asked.back(), Question(EotLoop, "x"));
+    EXPECT_EQ(window().bells(), 3);
+    EXPECT_TRUE(Chart.colored);
+    EXPECT_TRUE(Chart.useZoneTime);
+    EXPECT_FALSE(Chart.drawCoordinateLines);
+    EXPECT_FALSE(Chart.drawEotLoop);
+}
+
+// The hint lines: a sign convention, a unit or a form, under the questions
+// that have one; the two-way questions other than zone or local time have none.
+TEST_F(QuestionSequenceTest, QuestionsWithASignOrAUnitShowAHint) {
+    Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15", "j", "45", "j", "21", "3", "12.00"});
+    std::vector<std::pair<std::string, std::string>> hinted;
+    for (const platform::DialogRequest& request : window().dialogs())
+        if (!request.hint.empty()) hinted.emplace_back(request.prompt, request.hint);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {Latitude, "Norden positiv, S\xFC" "den negativ (Sydney: -33.87)"},
+        {Magnitude, "je gr\xF6\xDF" "er m, desto mehr und schw\xE4" "chere Sterne"},
+        {ZoneTime, "Z: Zonenzeit wie MEZ, O: mittlere Ortszeit (MOZ)"},
+        {Longitude, "Osten positiv, Westen negativ (New York: -74.01)"},
+        {ZoneMeridian, "Osten positiv, Westen negativ (WEZ: 0, OEZ: 30, New York: -75)"},
+        {Spacing, "ganze Grad, mindestens 1"},
+        {Time, "Stunden.Minuten (halb zehn abends: 21.30)"},
+    };
+    EXPECT_EQ(hinted, expected);
 }
 
 TEST_F(QuestionSequenceTest, DecliningZoneTimeAndTheSetChartZeroesTheirValues) {

@@ -39,6 +39,21 @@ LONGITUDE = "östl. geographische Länge des Beobachtungsortes in Grad"
 ZONE_MERIDIAN = "östl. Bezugslänge der Zeitzone in Grad (z.B. MEZ: 15)"
 TIME = "Uhrzeit (MEZ in hh.mm)"
 SPACING = "Abstand der Koordinatenlinien in Grad (90/45/30)"
+ZONE_OR_LOCAL = ("Soll bei der Benutzung der Karte Zonenzeit (z. B. MEZ) oder die Ortszeit eingestellt "
+                 "werden (Z/O) ?")
+EOT_LOOP = "Soll die Zeitgleichungsschleife gezeichnet werden (j/n) ?"
+
+# What each question allows, as its refusals say.
+DECIMALS = "Dezimalpunkt oder -komma."
+NO_NUMBER = "Keine Zahl. Erlaubt: -90 bis 90 (Süden negativ), " + DECIMALS
+TOO_LARGE = "Zu groß. Erlaubt: -90 bis 90 (Süden negativ), " + DECIMALS
+LONGITUDES = "Erlaubt: -180 bis 180 (Westen negativ), " + DECIMALS
+TIMES = "Erlaubt: 0.00 bis 23.59 (Stunden.Minuten), " + DECIMALS
+DAYS = "Erlaubt: ganze Zahlen von 1 bis 31."
+SPACINGS = "Erlaubt: ganze Zahlen ab 1."
+YES_OR_NO = "Weder ja noch nein. Erlaubt: j oder ja, n oder nein."
+ZONE_OR_LOCAL_WORDS = "Weder Zonenzeit noch Ortszeit. Erlaubt: Z oder Zone, O oder Ort."
+TOO_LONG = "Zu lang. Erlaubt: höchstens 65536 Bytes je Zeile."
 
 
 def at(position, text, count=15):
@@ -81,10 +96,10 @@ class Ended:
         return f"status {self.status}: {self.message}" + (f" after {len(self.written)} sheets" if self.written else "")
 
 
-def rejected(quoted, question=LATITUDE, written=(), reason=""):
-    """Status 2; the message quotes the answer and names the question."""
-    tail = f": {reason}." if reason else "."
-    return Ended(2, f'{NAME}Die Antwort {quoted} auf die Frage "{question}" wird nicht angenommen{tail}', written)
+def rejected(quoted, reason, question=LATITUDE, written=()):
+    """Status 2; the message quotes the answer, names the question and says
+    why, with what is allowed."""
+    return Ended(2, f'{NAME}Die Antwort {quoted} auf die Frage "{question}" wird nicht angenommen: {reason}\n', written)
 
 
 def sheets(names=SET, listed=None):
@@ -225,43 +240,61 @@ def sets(count, latitudes=("50.24", "-33.9", "10")):
 
 TABLES = {
     "rejected": {
-        "trailing_blank": (typed(at(2, "45 ")), rejected('"45 "')),
-        "tab": (typed(at(2, "4\t5")), rejected(r'"4\t5"')),
-        "nan": (typed(at(2, "nan")), rejected('"nan"')),
-        "hex_real": (typed(at(2, "0x10")), rejected('"0x10"')),
-        "degree_sign": (typed(at(2, "45°")), rejected('"45°"')),
-        "nul_byte": (typed(at(2, "4\x005")), rejected(r'"4\05"')),
-        "terminal_escape": (typed(at(2, "\x1b[2J")), rejected(r'"\x1B[2J"')),
-        "no_break_space": (typed(at(2, "45\u00a0")), rejected(r'"45\xA0"')),
-        "not_utf8_taken_as_windows_1252": (typed(at(2, "4\udcff5")), rejected('"4ÿ5"')),
-        "latitude_91": (typed(at(2, "91")), rejected('"91"')),
-        "latitude_1e4932": (typed(at(2, "1e4932")), rejected('"1e4932"')),
-        "beyond_extended_range": (typed(at(2, "1e5000")), rejected('"1e5000"')),
-        "long_text_cut": (typed(at(2, "9" * 1000)), rejected('"' + "9" * 40 + '"...')),
+        "trailing_blank": (typed(at(2, "45 ")), rejected('"45 "', NO_NUMBER)),
+        "tab": (typed(at(2, "4\t5")), rejected(r'"4\t5"', NO_NUMBER)),
+        "nan": (typed(at(2, "nan")), rejected('"nan"', NO_NUMBER)),
+        "hex_real": (typed(at(2, "0x10")), rejected('"0x10"', NO_NUMBER)),
+        "degree_sign": (typed(at(2, "45°")), rejected('"45°"', NO_NUMBER)),
+        "nul_byte": (typed(at(2, "4\x005")), rejected(r'"4\05"', NO_NUMBER)),
+        "terminal_escape": (typed(at(2, "\x1b[2J")), rejected(r'"\x1B[2J"', NO_NUMBER)),
+        "no_break_space": (typed(at(2, "45\u00a0")), rejected(r'"45\xA0"', NO_NUMBER)),
+        "not_utf8_taken_as_windows_1252": (typed(at(2, "4\udcff5")), rejected('"4ÿ5"', NO_NUMBER)),
+        "latitude_91": (typed(at(2, "91")), rejected('"91"', TOO_LARGE)),
+        "latitude_1e4932": (typed(at(2, "1e4932")), rejected('"1e4932"', TOO_LARGE)),
+        "beyond_extended_range": (typed(at(2, "1e5000")), rejected('"1e5000"', NO_NUMBER)),
+        "long_text_cut": (typed(at(2, "9" * 1000)), rejected('"' + "9" * 40 + '"...', TOO_LARGE)),
         "line_over_64_KiB": (
-            typed(at(2, "4" * 70000)), rejected('"' + "4" * 40 + '"...', reason="länger als 65536 Bytes")),
-        "magnitude_word": (typed(at(3, "hell")), rejected('"hell"', MAGNITUDE)),
-        "longitude_two_commas": (typed(at(10, "7,36,5")), rejected('"7,36,5"', LONGITUDE)),
-        "spacing_0": (typed(at(13, "0")), rejected('"0"', SPACING)),
-        "spacing_beyond_32_bits": (typed(at(13, "$100000000")), rejected('"$100000000"', SPACING)),
-        "month_13": (typed(set_moment("21", "13", "12")), rejected('"13"', "Monat")),
-        "longitude_1e4932": (typed(at(10, "1e4932")), rejected('"1e4932"', LONGITUDE)),
-        "longitude_180.01": (typed(at(10, "180.01")), rejected('"180.01"', LONGITUDE)),
-        "longitude_-1e4932": (typed(at(10, "-1e4932")), rejected('"-1e4932"', LONGITUDE)),
-        "zone_meridian_-181": (typed(at(11, "-181")), rejected('"-181"', ZONE_MERIDIAN)),
-        "day_largest_integer": (typed(set_moment("2147483647", "3", "12")), rejected('"2147483647"', "Tag")),
-        "day_most_negative": (typed(set_moment("-2147483648", "3", "12")), rejected('"-2147483648"', "Tag")),
-        "day_31_april": (typed(set_moment("31", "4", "12")), rejected('"31"', "Tag")),
-        "time_99.99": (typed(set_moment("21", "3", "99.99")), rejected('"99.99"', TIME)),
-        "time_-5": (typed(set_moment("21", "3", "-5")), rejected('"-5"', TIME)),
-        "time_1e4932": (typed(set_moment("21", "3", "1e4932")), rejected('"1e4932"', TIME)),
-        "time_in_words": (typed(set_moment("21", "3", "halb zehn")), rejected('"halb zehn"', TIME)),
-        "in_the_second_set": (typed(DEFAULTS + at(2, "45 ")), rejected('"45 "', written=SET)),
+            typed(at(2, "4" * 70000)), rejected('"' + "4" * 40 + '"...', TOO_LONG)),
+        "magnitude_word": (typed(at(3, "hell")),
+                           rejected('"hell"', "Keine Zahl. Erlaubt: jede Zahl (mehr als 5 gilt als 5), " + DECIMALS, MAGNITUDE)),
+        "longitude_two_commas": (typed(at(10, "7,36,5")), rejected('"7,36,5"', "Keine Zahl. " + LONGITUDES, LONGITUDE)),
+        "spacing_0": (typed(at(13, "0")), rejected('"0"', "Zu klein. " + SPACINGS, SPACING)),
+        "spacing_beyond_32_bits": (typed(at(13, "$100000000")), rejected('"$100000000"', "Zu groß. " + SPACINGS, SPACING)),
+        "spacing_with_decimals": (typed(at(13, "45.0")), rejected('"45.0"', "Keine ganze Zahl. " + SPACINGS, SPACING)),
+        "month_13": (typed(set_moment("21", "13", "12")), rejected('"13"', "Zu groß. Erlaubt: ganze Zahlen von 1 bis 12.", "Monat")),
+        "longitude_1e4932": (typed(at(10, "1e4932")), rejected('"1e4932"', "Zu groß. " + LONGITUDES, LONGITUDE)),
+        "longitude_180.01": (typed(at(10, "180.01")), rejected('"180.01"', "Zu groß. " + LONGITUDES, LONGITUDE)),
+        "longitude_-1e4932": (typed(at(10, "-1e4932")), rejected('"-1e4932"', "Zu klein. " + LONGITUDES, LONGITUDE)),
+        "zone_meridian_-181": (typed(at(11, "-181")), rejected('"-181"', "Zu klein. " + LONGITUDES, ZONE_MERIDIAN)),
+        "day_largest_integer": (typed(set_moment("2147483647", "3", "12")), rejected('"2147483647"', "Zu groß. " + DAYS, "Tag")),
+        "day_most_negative": (typed(set_moment("-2147483648", "3", "12")), rejected('"-2147483648"', "Zu klein. " + DAYS, "Tag")),
+        "day_31_april": (typed(set_moment("31", "4", "12")),
+                         rejected('"31"', "Der April hat 30 Tage. Erlaubt: ganze Zahlen von 1 bis 30.", "Tag")),
+        "time_99.99": (typed(set_moment("21", "3", "99.99")), rejected('"99.99"', "Die Stunden gehen nur bis 23. " + TIMES, TIME)),
+        "time_12.60": (typed(set_moment("21", "3", "12.60")), rejected('"12.60"', "Die Minuten gehen nur bis 59. " + TIMES, TIME)),
+        "time_-5": (typed(set_moment("21", "3", "-5")), rejected('"-5"', "Zu klein. " + TIMES, TIME)),
+        "time_1e4932": (typed(set_moment("21", "3", "1e4932")), rejected('"1e4932"', "Die Stunden gehen nur bis 23. " + TIMES, TIME)),
+        "time_in_words": (typed(set_moment("21", "3", "halb zehn")), rejected('"halb zehn"', "Keine Zahl. " + TIMES, TIME)),
+        "time_with_a_colon": (typed(set_moment("21", "3", "21:00")), rejected('"21:00"', "Keine Zahl. " + TIMES, TIME)),
+        # A word that is neither answer of a two-way question; the answers
+        # after it are not taken for the next questions.
+        "jein": (typed(at(1, "jein")), rejected('"jein"', YES_OR_NO, COLOUR)),
+        "x_at_the_last_question": (typed(at(15, "x")), rejected('"x"', YES_OR_NO, EOT_LOOP)),
+        "ja_with_a_blank": (typed(at(1, "ja ")), rejected('"ja "', YES_OR_NO, COLOUR)),
+        "zeit_for_zone_or_local": (typed(at(9, "Zeit")), rejected('"Zeit"', ZONE_OR_LOCAL_WORDS, ZONE_OR_LOCAL)),
+        "in_the_second_set": (typed(DEFAULTS + at(2, "45 ")), rejected('"45 "', NO_NUMBER, written=SET)),
         # what is no rejected answer
         "cr_lf_line_ends": (typed([a + "\r" for a in DEFAULTS]), sheets()),
         "decimal_comma": (typed(at(2, "50,24")), sheets()),
         "longitude_-180": (typed(at(10, "-180")), sheets()),
         "february_29_at_23.59": (typed(set_moment("29", "2", "23.59")), sheets(SET_CHART)),
+        # The words of the two-way questions in any case: "ja" is yes (it
+        # used to be no, its last letter), "Zone" zone time, so the same 15
+        # answers make the same three sheets as the defaults.
+        "ja_nein_zone_in_words": (typed(["JA", "", "", "Ja", "ja", "J", "nein", "ja", "Zone", "", "", "ja", "", "Nein", "NEIN"]),
+                                  sheets()),
+        "ort_leaves_out_two_questions": (typed(at(9, "ort", 13)), sheets()),
+        "zone_in_capitals": (typed(at(9, "ZONE")), sheets()),
     },
     "streams": {
         "stdin_is_a_folder": (stdin_from("/"), Ended(2, NAME + "Fehler beim Lesen der Antworten: es ist ein Ordner.")),
@@ -279,9 +312,10 @@ TABLES = {
         "stdout_reader_gone": (stdout_pipe_closed, Ended(3, NAME + "Fehler beim Schreiben der Ausgabe: niemand liest die Ausgabe mehr.", SET[:1], listed=0)),
     },
     "memory": {
-        "endless_line": (stdin_from("/dev/zero"), rejected(r'"' + r"\0" * 40 + '"...', COLOUR, reason="länger als 65536 Bytes")),
-        "line_of_10_MB": (raw(b"\n" + b"7" * (10 << 20) + b"\n"), rejected('"' + "7" * 40 + '"...', reason="länger als 65536 Bytes")),
-        "answers_of_60_KiB": (typed(["j" * 61440, "50.24", "4.5"] + ["n" * 61440] * 5 + ["Z", "7.36", "15", "n", "n", "n"]),
+        "endless_line": (stdin_from("/dev/zero"), rejected(r'"' + r"\0" * 40 + '"...', TOO_LONG, COLOUR)),
+        "line_of_10_MB": (raw(b"\n" + b"7" * (10 << 20) + b"\n"), rejected('"' + "7" * 40 + '"...', TOO_LONG)),
+        "answers_of_60_KiB": (typed(["j", " " * 61440 + "50.24", " " * 61440 + "4.5"] + ["n"] * 5 +
+                                    ["Z", " " * 61440 + "7.36", " " * 61440 + "15", "j", " " * 61440 + "45", "n", "n"]),
                               sheets()),
         # Each set chart and its kit.
         "sixty_sets": (typed(sets(60)), sheets(SET_CHART, listed=120)),

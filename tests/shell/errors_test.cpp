@@ -47,4 +47,17 @@ TEST(QuotedAnswer, ShowsControlCharactersAndCutsLongTexts) {
     for (const auto& [text, quoted] : cases) EXPECT_EQ(QuotedAnswer(text), quoted) << quoted;
 }
 
+// A question is named without the padding and the colon of its prompt.
+TEST(QuotedQuestion, DropsThePromptsPaddingAndColon) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tag", "\"Tag\""},
+        {" gew\xFCnschte geographische Breite in Grad", "\"gew\xFCnschte geographische Breite in Grad\""},
+        {" \xF6stl. Bezugsl\xE4nge der Zeitzone in Grad (z.B. MEZ: 15) : ",
+         "\"\xF6stl. Bezugsl\xE4nge der Zeitzone in Grad (z.B. MEZ: 15)\""},
+        {" Abstand der Koordinatenlinien in Grad (90/45/30): ", "\"Abstand der Koordinatenlinien in Grad (90/45/30)\""},
+        {"Soll farbig gezeichnet werden (j/n) ?", "\"Soll farbig gezeichnet werden (j/n) ?\""},
+    };
+    for (const auto& [prompt, quoted] : cases) EXPECT_EQ(QuotedQuestion(prompt), quoted);
+}
+
 }  // namespace

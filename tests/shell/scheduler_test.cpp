@@ -226,8 +226,9 @@ TEST_F(SchedulerTest, ARejectedAnswerOrExhaustedMemoryEndsTheProgram) {
         const char* message;
     };
     const Case cases[] = {
-        {"rejected answer", [] { throw AnswerRejected(" Tag", "32"); }, 2,
-         "sternkarte-batch: Die Antwort \"32\" auf die Frage \"Tag\" wird nicht angenommen.\n"},
+        {"rejected answer", [] { throw AnswerRejected(" Tag", "32", "Zu gro\xDF. Erlaubt: ganze Zahlen von 1 bis 31."); }, 2,
+         "sternkarte-batch: Die Antwort \"32\" auf die Frage \"Tag\" wird nicht angenommen: "
+         "Zu gro\xC3\x9F. Erlaubt: ganze Zahlen von 1 bis 31.\n"},
         {"memory", [] { throw std::bad_alloc(); }, 3,
          "sternkarte-batch: Nicht genug Arbeitsspeicher; das Programm wird beendet.\n"},
     };

@@ -20,8 +20,14 @@ namespace {
 // fontconfig prefers. Sizes are pixels.
 constexpr Fl_Font FormFont = FL_FREE_FONT;
 constexpr const char* FormFontName = "BDejaVu Sans";  // "B": bold
+// The hint's face, the form's without bold, as the program measures it.
+constexpr Fl_Font HintFont = FL_FREE_FONT + 1;
+constexpr const char* HintFontName = " DejaVu Sans";  // " ": regular
 constexpr int FormFontSize = 11;
 constexpr int PromptFontSize = 15;
+// The hint is quiet beside the prompt; the refusal stands out, dark red.
+constexpr Fl_Color HintColour = 0x55555500;
+constexpr Fl_Color RefusalColour = 0xA0000000;
 
 // The frame of a dialog around its client area: the program's dialog widths
 // are outer widths (344 around a client area of 336).
@@ -47,6 +53,13 @@ std::string LiteralLabel(const std::string& text) {
 }
 
 constexpr int PictureGap = 4;
+
+void StyleNote(Fl_Box& note, Fl_Font font, Fl_Color colour) {
+    note.labelfont(font);
+    note.labelsize(FormFontSize);
+    note.labelcolor(colour);
+    note.align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
+}
 
 void StyleButton(Fl_Button& button, Fl_Image* picture) {
     button.labelfont(FormFont);
@@ -88,13 +101,16 @@ void DefaultButton::draw() {
 TEingabeDialog::TEingabeDialog()
     : Fl_Double_Window(344, 167, "Eingabe"),
       Label1(new Fl_Box(0, 24, 104, 16, "String-Eingabe")),
+      Hint(new Fl_Box(0, 44, 0, 15)),
       Edit(new Fl_Input(108, 65, 121, 21)),
+      Refusal(new Fl_Box(0, 89, 0, 15)),
       OKBtn(new DefaultButton(56, 108, 81, 29, "OK")),
       EscBtn(new PictureButton(208, 108, 89, 29, "Abbruch")),
       okPicture_(ToImage(CheckMarkPicture())),
       escPicture_(ToImage(ProhibitionPicture())) {
     end();
     Fl::set_font(FormFont, FormFontName);
+    Fl::set_font(HintFont, HintFontName);
     color(FL_WHITE);
     xclass("sternkarte");
     set_modal();
@@ -102,6 +118,8 @@ TEingabeDialog::TEingabeDialog()
     Label1->labelfont(FormFont);
     Label1->labelsize(PromptFontSize);
     Label1->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
+    StyleNote(*Hint, HintFont, HintColour);
+    StyleNote(*Refusal, FormFont, RefusalColour);
     Edit->textfont(FormFont);
     Edit->textsize(FormFontSize);
     Edit->value("Eingabestring");
@@ -124,6 +142,8 @@ void TEingabeDialog::applyLayout(const DialogLayout& l) {
     size(clientWidth, l.clientHeight);
     size_range(clientWidth, l.clientHeight, clientWidth, l.clientHeight);
     Label1->resize(l.labelLeft, l.labelTop, l.labelWidth, l.labelHeight);
+    Hint->resize(l.hintLeft, l.hintTop, l.hintWidth, l.hintHeight);
+    Refusal->resize(l.refusalLeft, l.refusalTop, l.refusalWidth, l.refusalHeight);
     Edit->resize(l.editLeft, l.editTop, l.editWidth, l.editHeight);
     OKBtn->resize(l.okLeft, l.okTop, l.okWidth, l.okHeight);
     EscBtn->resize(l.escLeft, l.escTop, l.escWidth, l.escHeight);
@@ -143,6 +163,10 @@ bool TEingabeDialog::ask(const DialogRequest& request, TGrundfenster& owner, std
     label(captionUtf8_.c_str());
     promptUtf8_ = LiteralLabel(Windows1252ToUtf8(request.prompt));
     Label1->label(promptUtf8_.c_str());
+    hintUtf8_ = LiteralLabel(Windows1252ToUtf8(request.hint));
+    Hint->label(hintUtf8_.c_str());
+    refusalUtf8_ = LiteralLabel(Windows1252ToUtf8(request.refusal));
+    Refusal->label(refusalUtf8_.c_str());
     Edit->value(Windows1252ToUtf8(request.proposed).c_str());
     // The outer frame centred over the owner's client area puts the client
     // area, inside the frame's left half, in the middle as well.

@@ -1,5 +1,6 @@
-// The modal input dialog TEingabeDialog: a prompt, an edit field holding the
-// proposed answer, "OK" (Enter) and "Abbruch" (Esc).
+// The modal input dialog TEingabeDialog: a prompt with its hint line, an edit
+// field holding the proposed answer, the line that says why an answer was
+// refused, "OK" (Enter) and "Abbruch" (Esc).
 #pragma once
 
 #include <memory>
@@ -55,13 +56,17 @@ private:
     static void OnCancel(Fl_Widget*, void* dialog);
 
     Fl_Box* Label1;
+    Fl_Box* Hint;
     Fl_Input* Edit;
+    Fl_Box* Refusal;
     DefaultButton* OKBtn;
     PictureButton* EscBtn;
     std::unique_ptr<Fl_RGB_Image> okPicture_;
     std::unique_ptr<Fl_RGB_Image> escPicture_;
     std::string captionUtf8_;
     std::string promptUtf8_;
+    std::string hintUtf8_;
+    std::string refusalUtf8_;
     Result result_ = Result::Open;
     bool minimised_ = false;
 };

@@ -1,0 +1,137 @@
+#include "dialogue/answer_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <regex>
+
+#include "base/number_text.h"
+#include "base/text_encoding.h"
+#include "chart/sky_geometry.h"
+
+namespace {
+
+const std::string DecimalSeparators = "Dezimalpunkt oder -komma";
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The two words of each answer of a two-way question, lower case.
+struct ChoiceWords {
+    const char* first[2];
+    const char* second[2];
+};
+
+ChoiceWords WordsOf(AnswerKind kind) {
+    if (kind == AnswerKind::ZoneOrLocal) return {{"z", "zone"}, {"o", "ort"}};
+    return {{"j", "ja"}, {"n", "nein"}};
+}
+
+CheckedAnswer Taken(long double value) { return {true, value, ""}; }
+
+CheckedAnswer Refused(const std::string& reason, const std::string& allowed) {
+    return {false, 0, reason + ". Erlaubt: " + allowed + "."};
+}
+
+std::string Whole(long double value) { return std::to_string(static_cast<long long>(value)); }
+
+// "-90 bis 90 (Süden negativ), Dezimalpunkt oder -komma", "ganze Zahlen ab 1".
+std::string AllowedNumbers(const Question& question, const AnswerRange& range) {
+    const bool integer = question.kind == AnswerKind::Integer;
+    std::string numbers;
+    if (range.low == -std::numeric_limits<long double>::max())
+        numbers = "jede Zahl";
+    else if (integer && range.high >= std::numeric_limits<std::int32_t>::max())
+        numbers = "ganze Zahlen ab " + Whole(range.low);
+    else
+        numbers = (integer ? "ganze Zahlen von " : "") + Whole(range.low) + " bis " + Whole(range.high);
+    if (*question.signNote != '\0') numbers += std::string(" (") + question.signNote + ")";
+    if (!integer) numbers += ", " + DecimalSeparators;
+    return numbers;
+}
+
+// A decimal comma reads as a point; the answer text keeps what was typed.
+bool ReadReal(const std::string& text, long double& value) {
+    std::string copy = text;
+    std::replace(copy.begin(), copy.end(), ',', '.');
+    return ParseReal(copy, value) == 0;
+}
+
+CheckedAnswer CheckChoice(const Question& question, const std::string& text) {
+    if (const std::optional<bool> choice = ReadChoice(question.kind, text)) return Taken(*choice ? 1 : 0);
+    if (question.kind == AnswerKind::ZoneOrLocal)
+        return Refused("Weder Zonenzeit noch Ortszeit", "Z oder Zone, O oder Ort");
+    return Refused("Weder ja noch nein", "j oder ja, n oder nein");
+}
+
+CheckedAnswer CheckInRange(const Question& question, long double value, const AnswerRange& range) {
+    const std::string allowed = AllowedNumbers(question, range);
+    if (value < range.low) return Refused("Zu klein", allowed);
+    if (value > range.high) return Refused(range.beyondHigh.empty() ? "Zu gro\xDF" : range.beyondHigh, allowed);
+    return Taken(value);
+}
+
+// Whether the text has the form of a whole number (decimal, or hexadecimal
+// after "$", "x" or "0x"), whatever its size.
+bool WholeNumberForm(const std::string& text) {
+    static const std::regex Form(R"( *[+-]?([0-9]+|(\$|0[xX]|[xX])[0-9A-Fa-f]+))");
+    return std::regex_match(text, Form);
+}
+
+// A whole number that does not fit 32 bits is still named too large or too
+// small; a number in another form ("45.0", "7,5", "1e3") is no whole number.
+CheckedAnswer CheckInteger(const Question& question, const std::string& text, const AnswerRange& range) {
+    std::int32_t value = 0;
+    if (ParseInteger(text, value) == 0) return CheckInRange(question, value, range);
+    const std::string allowed = AllowedNumbers(question, range);
+    if (WholeNumberForm(text)) return Refused(text.find('-') != std::string::npos ? "Zu klein" : "Zu gro\xDF", allowed);
+    long double real = 0;
+    return Refused(ReadReal(text, real) ? "Keine ganze Zahl" : "Keine Zahl", allowed);
+}
+
+CheckedAnswer CheckClockTime(const std::string& text) {
+    const std::string allowed = "0.00 bis 23.59 (Stunden.Minuten), " + DecimalSeparators;
+    long double time = 0;
+    if (!ReadReal(text, time)) return Refused("Keine Zahl", allowed);
+    if (IsClockTime(time)) return Taken(time);
+    if (time < 0) return Refused("Zu klein", allowed);
+    if (std::trunc(time) > 23) return Refused("Die Stunden gehen nur bis 23", allowed);
+    return Refused("Die Minuten gehen nur bis 59", allowed);
+}
+
+}  // namespace
+
+AnswerRange RangeOf(const Question& question) { return {question.low, question.high, ""}; }
+
+AnswerRange DayRangeIn(std::int32_t month) {
+    const std::int32_t days = Sky.DaysInMonth[month] + (month == 2 ? 1 : 0);
+    const std::string name = Cp437ToWindows1252(Sky.MonthNames[month]);
+    return {1, static_cast<long double>(days), "Der " + name + " hat " + std::to_string(days) + " Tage"};
+}
+
+std::optional<bool> ReadChoice(AnswerKind kind, const std::string& text) {
+    const ChoiceWords words = WordsOf(kind);
+    const std::string lowered = Lowered(text);
+    for (const char* word : words.first)
+        if (lowered == word) return true;
+    for (const char* word : words.second)
+        if (lowered == word) return false;
+    return std::nullopt;
+}
+
+CheckedAnswer CheckAnswer(const Question& question, const std::string& text, const AnswerRange& range) {
+    switch (question.kind) {
+        case AnswerKind::YesNo:
+        case AnswerKind::ZoneOrLocal: return CheckChoice(question, text);
+        case AnswerKind::Integer: return CheckInteger(question, text, range);
+        case AnswerKind::ClockTime: return CheckClockTime(text);
+        case AnswerKind::Real: break;
+    }
+    long double value = 0;
+    if (!ReadReal(text, value)) return Refused("Keine Zahl", AllowedNumbers(question, range));
+    return CheckInRange(question, value, range);
+}

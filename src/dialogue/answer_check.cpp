@@ -61,6 +61,15 @@ bool ReadReal(const std::string& text, long double& value) {
     return ParseReal(copy, value) == 0;
 }
 
+// Why a text does not read as a real: a number in the form of one reads
+// only when its value fits the type, so beyond that it is too large or, with
+// a minus, too small.
+std::string UnreadableReason(const std::string& text) {
+    static const std::regex RealForm(R"( *[+-]?(?=[0-9]|\.[0-9])[0-9]*[.,]?[0-9]*([eE][+-]?[0-9]+)?)");
+    if (!std::regex_match(text, RealForm)) return "Keine Zahl";
+    return text.find('-') < text.find_first_of("0123456789.,") ? "Zu klein" : "Zu gro\xDF";
+}
+
 CheckedAnswer CheckChoice(const Question& question, const std::string& text) {
     if (const std::optional<bool> choice = ReadChoice(question.kind, text)) return Taken(*choice ? 1 : 0);
     if (question.kind == AnswerKind::ZoneOrLocal)
@@ -90,13 +99,13 @@ CheckedAnswer CheckInteger(const Question& question, const std::string& text, co
     const std::string allowed = AllowedNumbers(question, range);
     if (WholeNumberForm(text)) return Refused(text.find('-') != std::string::npos ? "Zu klein" : "Zu gro\xDF", allowed);
     long double real = 0;
-    return Refused(ReadReal(text, real) ? "Keine ganze Zahl" : "Keine Zahl", allowed);
+    return Refused(ReadReal(text, real) ? "Keine ganze Zahl" : UnreadableReason(text), allowed);
 }
 
 CheckedAnswer CheckClockTime(const std::string& text) {
     const std::string allowed = "0.00 bis 23.59 (Stunden.Minuten), " + DecimalSeparators;
     long double time = 0;
-    if (!ReadReal(text, time)) return Refused("Keine Zahl", allowed);
+    if (!ReadReal(text, time)) return Refused(UnreadableReason(text), allowed);
     if (IsClockTime(time)) return Taken(time);
     if (time < 0) return Refused("Zu klein", allowed);
     if (std::trunc(time) > 23) return Refused("Die Stunden gehen nur bis 23", allowed);
@@ -132,6 +141,6 @@ CheckedAnswer CheckAnswer(const Question& question, const std::string& text, con
         case AnswerKind::Real: break;
     }
     long double value = 0;
-    if (!ReadReal(text, value)) return Refused("Keine Zahl", AllowedNumbers(question, range));
+    if (!ReadReal(text, value)) return Refused(UnreadableReason(text), AllowedNumbers(question, range));
     return CheckInRange(question, value, range);
 }

@@ -32,6 +32,12 @@ TEST(AnswerCheck, EachQuestionTakesItsAnswersAndSaysWhyNot) {
         {QuestionId::Latitude, "45 ", false, 0, "Keine Zahl." + LatitudeAllowed},
         {QuestionId::Latitude, "", false, 0, "Keine Zahl." + LatitudeAllowed},
         {QuestionId::Latitude, "95", false, 0, "Zu gro\xDF." + LatitudeAllowed},
+        // A number too large for the type is still a number, too large.
+        {QuestionId::Latitude, "1e5000", false, 0, "Zu gro\xDF." + LatitudeAllowed},
+        {QuestionId::Latitude, "-1,5e5000", false, 0, "Zu klein." + LatitudeAllowed},
+        {QuestionId::Latitude, "1e", false, 0, "Keine Zahl." + LatitudeAllowed},
+        {QuestionId::Latitude, "-", false, 0, "Keine Zahl." + LatitudeAllowed},
+        {QuestionId::Latitude, "1e-5000", true, 0, ""},
         {QuestionId::Latitude, "-90.5", false, 0, "Zu klein." + LatitudeAllowed},
         {QuestionId::Magnitude, "6", true, 6, ""},
         {QuestionId::Magnitude, "hell", false, 0,
@@ -46,6 +52,7 @@ TEST(AnswerCheck, EachQuestionTakesItsAnswersAndSaysWhyNot) {
         {QuestionId::LineSpacing, "7,5", false, 0, "Keine ganze Zahl. Erlaubt: ganze Zahlen ab 1."},
         {QuestionId::LineSpacing, "45.0", false, 0, "Keine ganze Zahl. Erlaubt: ganze Zahlen ab 1."},
         {QuestionId::LineSpacing, "vier", false, 0, "Keine Zahl. Erlaubt: ganze Zahlen ab 1."},
+        {QuestionId::LineSpacing, "4e5000", false, 0, "Zu gro\xDF. Erlaubt: ganze Zahlen ab 1."},
         // Beyond 32 bits a whole number is still only too large or too small.
         {QuestionId::LineSpacing, "$100000000", false, 0, "Zu gro\xDF. Erlaubt: ganze Zahlen ab 1."},
         {QuestionId::LineSpacing, "99999999999", false, 0, "Zu gro\xDF. Erlaubt: ganze Zahlen ab 1."},
@@ -55,6 +62,7 @@ TEST(AnswerCheck, EachQuestionTakesItsAnswersAndSaysWhyNot) {
         {QuestionId::Time, "12,45", true, 12.45L, ""},
         {QuestionId::Time, "23.59", true, 23.59L, ""},
         {QuestionId::Time, "21:00", false, 0, "Keine Zahl." + TimeAllowed},
+        {QuestionId::Time, "1e5000", false, 0, "Zu gro\xDF." + TimeAllowed},
         {QuestionId::Time, "25.00", false, 0, "Die Stunden gehen nur bis 23." + TimeAllowed},
         {QuestionId::Time, "24", false, 0, "Die Stunden gehen nur bis 23." + TimeAllowed},
         {QuestionId::Time, "12.60", false, 0, "Die Minuten gehen nur bis 59." + TimeAllowed},
@@ -72,7 +80,9 @@ TEST(AnswerCheck, EachQuestionTakesItsAnswersAndSaysWhyNot) {
         SCOPED_TRACE(testing::Message() << "question " << QuestionNumber(QuestionOf(c.question)) << ", \""
                                         << c.typed << '"');
         EXPECT_EQ(checked.taken, c.taken);
-        if (c.taken) EXPECT_EQ(checked.value, c.value);
+        if (c.taken) {
+            EXPECT_EQ(checked.value, c.value);
+        }
         EXPECT_EQ(checked.refusal, c.refusal);
     }
 }

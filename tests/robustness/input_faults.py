@@ -251,7 +251,7 @@ TABLES = {
         "not_utf8_taken_as_windows_1252": (typed(at(2, "4\udcff5")), rejected('"4ÿ5"', NO_NUMBER)),
         "latitude_91": (typed(at(2, "91")), rejected('"91"', TOO_LARGE)),
         "latitude_1e4932": (typed(at(2, "1e4932")), rejected('"1e4932"', TOO_LARGE)),
-        "beyond_extended_range": (typed(at(2, "1e5000")), rejected('"1e5000"', NO_NUMBER)),
+        "beyond_extended_range": (typed(at(2, "1e5000")), rejected('"1e5000"', TOO_LARGE)),
         "long_text_cut": (typed(at(2, "9" * 1000)), rejected('"' + "9" * 40 + '"...', TOO_LARGE)),
         "line_over_64_KiB": (
             typed(at(2, "4" * 70000)), rejected('"' + "4" * 40 + '"...', TOO_LONG)),

@@ -47,4 +47,9 @@ std::string QuotedAnswer(const std::string& text, std::size_t maxShown) {
     return quoted;
 }
 
-std::string QuotedQuestion(const std::string& prompt) { return "\"" + Trimmed(prompt, " :") + "\""; }
+std::string QuotedQuestion(const std::string& prompt) {
+    std::string quoted = "\"";
+    quoted += Trimmed(prompt, " :");
+    quoted += '"';
+    return quoted;
+}

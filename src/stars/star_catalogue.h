@@ -24,6 +24,8 @@ struct OtherObject {
 };
 
 extern const OtherObject OtherObjects[9];
+// The radius of the circle that marks an other object (sheet pixels).
+constexpr std::uint16_t ObjectCircleRadius = 10;
 
 // Right ascension in degrees and declination in degrees of a record.
 long double StarRightAscension(const StarRecord& star);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::uint16_t ObjectCircleRadius = 10;
-
 void DrawCatalogueStars(const StarTable& stars) {
     for (const StarRecord& star : stars) {
         const long double magnitude = StarMagnitude(star);

@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "base/errors.h"
 #include "stars/name_table.h"
+#include "stars/shipped_data.h"
 #include "stars/star_catalogue.h"
 
 namespace {
-
-std::string DataFile(const std::string& name) {
-    std::ifstream file(std::string(STERNKARTE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(NameTableTest, RecordsAreReadWithTheirFields) {
     const NameTable table = ParseNameTable(
@@ -94,22 +86,17 @@ TEST(NameTableTest, TheLineNumberCountsCommentsAndEveryLineEnd) {
 }
 
 // The shipped file: every constellation once (Serpens in its two parts),
-// every record's place and figure sane, the bright stars all named.
+// the bright stars all named.
 TEST(NameTableTest, TheDataFileNamesAllConstellationsAndTheBrightStars) {
-    const NameTable table = ParseNameTable(DataFile("NAMEN.TXT"), "NAMEN.TXT");
+    const NameTable table = ShippedNames();
     std::multiset<std::string> abbreviations;
     for (const ConstellationName& c : table.constellations) abbreviations.insert(c.abbreviation);
     EXPECT_EQ(table.constellations.size(), 89u);
     EXPECT_EQ(std::set<std::string>(abbreviations.begin(), abbreviations.end()).size(), 88u);
     EXPECT_EQ(abbreviations.count("Ser"), 2u);
 
-    const std::string catalogue = DataFile("STERNE.DAT");
-    ASSERT_GE(catalogue.size(), static_cast<std::size_t>(StarFileSize));
-    const auto record = [&catalogue](int number) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(catalogue.data()) + 6 * (number - 1);
-        const auto field = [bytes](int i) { return static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8); };
-        return StarRecord{field(0), field(2), field(4)};
-    };
+    const StarTable stars = ShippedStars();
+    const auto record = [&stars](int number) { return stars[number - 1]; };
     std::set<int> named;
     for (const StarName& s : table.stars) named.insert(s.star);
     // The catalogue runs brightest first. The fainter part of a pair the

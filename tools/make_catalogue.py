@@ -10,7 +10,7 @@ even. It holds every star that a figure uses and then the brightest of the
 others, brightest first, equal magnitudes by BSC number.
 
 STERNB.LIN: chains of record numbers, one per line, an empty line after
-each chain, CR LF line ends.
+each chain, CR LF line ends, Ctrl-Z (the end mark) last.
 
 The segment list written for the tests pairs each source segment with the
 record numbers of its end points.
@@ -60,7 +60,9 @@ def figure_text(chains):
     lines = []
     for chain in chains:
         lines += ["%d" % n for n in chain] + [""]
-    return "".join(line + "\r\n" for line in lines)
+    # Ctrl-Z, the format's end mark, closes the file: the program refuses a
+    # figure file without it as cut short.
+    return "".join(line + "\r\n" for line in lines) + "\x1a"
 
 
 def segment_list_text(segments, matched, record_of):

@@ -140,3 +140,7 @@ std::string ReadDataFile(const std::string& name, std::size_t maxBytes, std::str
         throw;
     }
 }
+
+void RefuseDamagedDataFile(const std::string& path, const std::string& reason) {
+    throw StepError("Die Datei " + path + " ist besch\xE4" "digt: " + reason);
+}

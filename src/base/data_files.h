@@ -32,3 +32,8 @@ std::string LocateDataFile(const std::string& name);
 // otherwise StepError: "Die Datei ... kann nicht gelesen werden: <Grund>",
 // or that it is too large.
 std::string ReadDataFile(const std::string& name, std::size_t maxBytes, std::string& path);
+
+// Refuses a data file whose content cannot be what its kind holds (a cut
+// table, a value outside what it measures): StepError "Die Datei <path> ist
+// beschädigt: <reason>".
+[[noreturn]] void RefuseDamagedDataFile(const std::string& path, const std::string& reason);

@@ -45,8 +45,17 @@ void LoadChrFont(const std::string& name) {
         Fonts.font = std::make_unique<StrokeFont>();
         throw;
     }
+    std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
+    if (const auto fault = StrokeFontFault(image)) {
+        Fonts.font = std::make_unique<StrokeFont>();
+        RefuseDamagedDataFile(path, *fault);
+    }
+    InstallStrokeFont(std::move(image));
+}
+
+void InstallStrokeFont(std::vector<std::uint8_t> image) {
     Fonts.font = std::make_unique<StrokeFont>();
-    Fonts.font->header.image.assign(bytes.begin(), bytes.end());
+    Fonts.font->header.image = std::move(image);
     FillHeader(Fonts.font->header);
 }
 

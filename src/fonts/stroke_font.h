@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,15 @@ extern FontState Fonts;
 // data folder, and returns its nominal cell (8 x 10); a font in neither
 // place halts the program. A file that cannot be read raises StepError.
 void LoadFont(const std::string& name, std::int32_t& cellWidth, std::int32_t& cellHeight);
+// Also a file that is there but is no stroke font (see StrokeFontFault)
+// raises StepError naming it as damaged; the font is then loaded empty.
 void LoadChrFont(const std::string& name);
+// Makes the image the loaded font as it is, unchecked: the drawing reads
+// only what lies inside it, whatever it holds.
+void InstallStrokeFont(std::vector<std::uint8_t> image);
+// Why the file image is no stroke font the sheets can be lettered with, in
+// German, or nothing: the signature, the header, the character range, the
+// tables before the strokes, a letter height, and every character's strokes
+// ending inside the file.
+std::optional<std::string> StrokeFontFault(const std::vector<std::uint8_t>& image);
 void FreeFont();

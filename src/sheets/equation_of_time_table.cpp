@@ -1,5 +1,6 @@
 #include "sheets/equation_of_time_table.h"
 
+#include "base/data_files.h"
 #include "base/errors.h"
 #include "base/number_text.h"
 #include "base/line_reader.h"
@@ -23,15 +24,24 @@ std::string Shown(std::string_view item) {
 EquationOfTimeTable ReadEquationOfTimeTable(std::string_view text, const std::string& fileName) {
     EquationOfTimeTable table{};
     LineReader lines{text};
-    for (int day = 1; day <= DaysInYear;) {
-        const auto line = NextLine(lines);
-        if (!line) break;
+    int day = 0;
+    while (const auto line = NextLine(lines)) {
         const std::size_t start = line->find_first_not_of(Blanks);
         if (start == std::string_view::npos) continue;
         const std::string_view item = line->substr(start, line->find_first_of(Blanks, start) - start);
-        if (ParseReal(std::string(item), table[static_cast<std::size_t>(day++)]) != 0)
-            throw StepError("Fehler in " + fileName + ", Zeile " + std::to_string(lines.number) + ": \"" +
-                            Shown(item) + "\" ist keine Zahl");
+        const std::string where = fileName + ", Zeile " + std::to_string(lines.number);
+        long double minutes = 0;
+        if (ParseReal(std::string(item), minutes) != 0)
+            throw StepError("Fehler in " + where + ": \"" + Shown(item) + "\" ist keine Zahl");
+        if (minutes < -MostEquationOfTime || minutes > MostEquationOfTime)
+            throw StepError("Fehler in " + where + ": \"" + Shown(item) +
+                            "\" ist kein Wert der Zeitgleichung (-20 bis 20 Minuten)");
+        if (++day > DaysInYear)
+            RefuseDamagedDataFile(fileName, "mehr als " + std::to_string(DaysInYear) + " Werte, einer je Tag des Jahres");
+        table[static_cast<std::size_t>(day)] = minutes;
     }
+    if (day < DaysInYear)
+        RefuseDamagedDataFile(fileName, "nur " + std::to_string(day) + " Werte statt " +
+                                            std::to_string(DaysInYear) + ", einer je Tag des Jahres");
     return table;
 }

@@ -14,8 +14,13 @@ using EquationOfTimeTable = std::array<long double, DaysInYear + 1>;
 // The table's 365 lines with room for comments; a larger file is no table.
 constexpr std::size_t MaxEquationOfTimeFileBytes = 256 * 1024;
 
-// Reads the first number of each of the first 365 lines of the text that
-// hold one (blank lines are passed over; LF, CR LF and CR end lines); a text
-// that ends early gives 0 for the remaining days. A line whose first item is
-// not a number throws StepError naming `fileName` and the line.
+// Over the centuries the equation of time stays within about a quarter of
+// an hour either way; a value beyond this is no value of it (minutes).
+constexpr long double MostEquationOfTime = 20;
+
+// Reads the first number of each line of the text that holds one (blank
+// lines are passed over; LF, CR LF and CR end lines): exactly 365, each
+// within ±MostEquationOfTime. A line whose first item is not such a number
+// throws StepError naming `fileName` and the line; fewer or more numbers
+// than days throw StepError naming the file as damaged.
 EquationOfTimeTable ReadEquationOfTimeTable(std::string_view text, const std::string& fileName);

@@ -63,10 +63,14 @@ void DrawConstellationLines(const StarTable& stars) {
     const std::int32_t color = Chart.colored ? White : Black;
     std::string path;
     const std::string text = ReadDataFile(FigureFileName, MaxFigureFileBytes, path);
-    TraceConstellationLines(text, path, stars, [color](const ConstellationStep& s) {
+    RefuseCutFigureFile(text, path);
+    bool anyStar = false;
+    TraceConstellationLines(text, path, stars, [color, &anyStar](const ConstellationStep& s) {
+        anyStar = true;
         if (s.line)
             SheetLineTo(s.point.x, s.point.y, color);
         else
             SheetMoveTo(s.point.x, s.point.y);
     });
+    if (!anyStar) RefuseDamagedDataFile(path, "sie enth\xE4lt keine Figur");
 }

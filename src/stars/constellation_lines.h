@@ -22,5 +22,7 @@ struct ConstellationStep {
 void TraceConstellationLines(std::string_view text, const std::string& fileName, const StarTable& stars,
                              const std::function<void(const ConstellationStep&)>& step);
 
-// Reads "STERNB.LIN" (as LocateDataFile finds it) and draws its figures.
+// Reads "STERNB.LIN" (as LocateDataFile finds it) and draws its figures. A
+// file cut short (see RefuseCutFigureFile), a line that is no star number of
+// the catalogue and a file without any figure raise StepError.
 void DrawConstellationLines(const StarTable& stars);

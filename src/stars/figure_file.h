@@ -24,8 +24,12 @@ struct FigureLine {
     int star = 0;  // 1..StarCount when kind is Star
 };
 
-// The next line that counts: an empty line, a star number, or the end.
-// A line whose number is missing or names no record is passed over as if
-// it were not there. A line longer than MaxFigureLineLength raises
-// StepError naming the file and the line.
+// The next line: an empty line, a star number, or the end. A line longer
+// than MaxFigureLineLength, one that holds no number, or one whose number
+// names no record of the catalogue raises StepError naming the file and
+// the line.
 FigureLine NextFigureLine(FigureReader& reader);
+
+// Our figure files end with the format's end mark, Ctrl-Z: a file without
+// it is cut short (or empty) and raises StepError naming it as damaged.
+void RefuseCutFigureFile(std::string_view text, const std::string& fileName);

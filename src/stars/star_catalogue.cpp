@@ -1,6 +1,10 @@
 #include "stars/star_catalogue.h"
 
+#include <cmath>
+#include <optional>
+
 #include "base/data_files.h"
+#include "base/number_text.h"
 #include "base/errors.h"
 #include "chart/chart_settings.h"
 
@@ -22,6 +26,25 @@ std::int16_t LittleEndian16(const unsigned char* bytes) {
     return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
 }
 
+// No star outshines Sirius (-1.46 mag) by much; none a catalogue of sky
+// charts could hold is fainter than the deepest images reach.
+constexpr long double BrightestMagnitude = -2;
+constexpr long double FaintestMagnitude = 30;
+
+std::string Shown(long double value) { return FormatNumber(value, 0.3L); }
+
+// The reason a record cannot be a star of the sky, or nothing.
+std::optional<std::string> RecordFault(const StarRecord& star) {
+    const long double magnitude = StarMagnitude(star);
+    if (magnitude < BrightestMagnitude || magnitude > FaintestMagnitude)
+        return "die Helligkeit " + Shown(magnitude) + " mag liegt nicht zwischen -2 und 30";
+    if (std::abs(StarDeclination(star)) > 90)
+        return "die Deklination " + Shown(StarDeclination(star)) + "\xB0 liegt nicht zwischen -90\xB0 und 90\xB0";
+    if (star.rightAscension < 0 || star.rightAscension >= 24000)
+        return "die Rektaszension " + Shown(star.rightAscension / 1000.0L) + " h liegt nicht zwischen 0 h und 24 h";
+    return std::nullopt;
+}
+
 }  // namespace
 
 StarTable ReadStarTable(const std::string& fileName) {
@@ -35,6 +58,8 @@ StarTable ReadStarTable(const std::string& fileName) {
     for (int i = 0; i < StarCount; ++i) {
         const unsigned char* record = bytes + 6 * i;
         stars[i] = {LittleEndian16(record), LittleEndian16(record + 2), LittleEndian16(record + 4)};
+        if (const auto fault = RecordFault(stars[i]))
+            RefuseDamagedDataFile(path, "Stern " + std::to_string(i + 1) + ": " + *fault);
     }
     return stars;
 }

@@ -34,7 +34,9 @@ long double StarMagnitude(const StarRecord& star);
 
 // Reads the first StarFileSize bytes of the data file (found as
 // LocateDataFile finds it); a file that cannot be read, is shorter or is far
-// larger raises StepError, one that is nowhere MissingDataFile.
+// larger raises StepError, one that is nowhere MissingDataFile. So does a
+// record that is no star of the sky: a magnitude outside -2 to 30, a
+// declination beyond ±90°, a right ascension outside 0 to 24 h.
 StarTable ReadStarTable(const std::string& fileName);
 
 SheetPoint StarPoint(const StarRecord& star);

@@ -33,8 +33,12 @@ TEST(StarCatalogueFile, HoldsTheRecordsBrightestFirstWithSkyValues) {
     }
 }
 
-TEST(FigureFile, IsChainsOfRecordNumbersEachEndedByAnEmptyLine) {
-    const std::vector<std::string> lines = CrLfLines(DataFileBytes("STERNB.LIN"));
+TEST(FigureFile, IsChainsOfRecordNumbersEachEndedByAnEmptyLineAndThenTheEndMark) {
+    std::string text = DataFileBytes("STERNB.LIN");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\x1A') << "no end mark";
+    text.pop_back();
+    const std::vector<std::string> lines = CrLfLines(text);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "");
     for (std::size_t i = 0; i < lines.size(); ++i) {

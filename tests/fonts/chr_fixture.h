@@ -116,6 +116,15 @@ protected:
         SetFontScale(4.0);
         recorded.clear();
     }
+    // The image as the loaded font without the loader's checks: what the
+    // drawing makes of a font it should never be given.
+    void InstallBytes(const Bytes& bytes) {
+        InstallStrokeFont(bytes);
+        Fonts.FontCellWidth = 8;  // the cell LoadFont gives every stroke font
+        Fonts.FontCellHeight = 10;
+        SetFontScale(4.0);
+        recorded.clear();
+    }
 
     testsupport::WorkingFolder folder_{false};
 };

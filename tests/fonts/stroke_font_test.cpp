@@ -21,7 +21,7 @@ TEST_F(StrokeFontTest, HeaderFieldsComeFromTheirOffsets) {
     file[136] = 0xC8;                    // capHeight 200, unsigned
     file[137] = 0x55;
     file[138] = 0xF9;                    // descender -7, signed
-    LoadBytes(file);
+    InstallBytes(file);
     const StrokeFontHeader& h = Fonts.font->header;
     EXPECT_EQ(h.image.size(), file.size());
     EXPECT_EQ(h.offsetTablePos, 144);

@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int32_t width = 0, height = 0;
         LoadFont("FUZZ.CHR", width, height);
     } catch (const StepError&) {
-        // An unreadable file leaves an empty font, which must draw nothing.
+        // A refused font is drawn all the same: whatever the image holds,
+        // the drawing must read nothing outside it.
+        InstallStrokeFont(std::vector<std::uint8_t>(data, data + size));
     }
     for (const double scale : {4.0, 1.0}) {
         SetFontScale(scale);

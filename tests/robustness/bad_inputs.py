@@ -5,8 +5,8 @@ Usage: bad_inputs.py BATCH DATA_DIR [ROW ...]
 
 Every row must end without a crash, a sanitizer report or a partial file,
 with the outcome the row names: the sheets (or the very sheets of a
-reference run), the reported error of a step (status 3), or the halt for
-a missing file (status 1). Prints each row's behaviour."""
+reference run), the reported error of a step (status 3: a damaged data
+file among them), or the halt for a missing file (status 1). Prints each row's behaviour."""
 import os
 import re
 import sys
@@ -92,18 +92,6 @@ class Halted:
             f", after {', '.join(self.written)}" if self.written else "")
 
 
-class SheetsOrError:
-    """Random bytes: the sheets, or a step's reported error."""
-
-    def judge(self, run, reference):
-        if run.status == 3 and "sternkarte-batch:" in run.stderr:
-            return None
-        return Sheets().judge(run, reference)
-
-    def text(self):
-        return "sheets or a reported error"
-
-
 # --- the table ---------------------------------------------------------------
 
 ORIGINAL = {}  # name -> bytes, filled from DATA_DIR
@@ -116,6 +104,21 @@ def edit(name, change):
 def insert_after_line(data, n, extra):
     lines = data.split(b"\n")
     return b"\n".join(lines[:n] + [extra.rstrip(b"\n")] + lines[n:])
+
+
+def DAMAGED(name):
+    """The start of the refusal of a data file whose content is damaged."""
+    return re.escape(name) + r" ist besch.digt: "
+
+
+FIGURES_CUT = r"ihr Endezeichen \(Strg\+Z\) fehlt, sie ist abgeschnitten"
+
+
+def star_field(data, record, field, value):
+    """The catalogue with one field (0 magnitude, 1 declination, 2 right
+    ascension) of one record (from 1) set to value."""
+    at = 6 * (record - 1) + 2 * field
+    return data[:at] + value.to_bytes(2, "little", signed=True) + data[at + 2:]
 
 
 def first_lines(data, n):
@@ -185,15 +188,23 @@ MB = 1 << 20
 ROWS = {
     # the stroke font
     "font_missing": (lambda: {"LITT.CHR": None}, DEFAULTS, Halted("LITT.CHR")),
-    "font_empty": (edit("LITT.CHR", lambda d: b""), DEFAULTS, Sheets()),
-    "font_truncated": (edit("LITT.CHR", lambda d: d[: len(d) // 2]), DEFAULTS, Sheets()),
-    "font_header_only": (edit("LITT.CHR", lambda d: d[:140]), DEFAULTS, Sheets()),
+    "font_empty": (edit("LITT.CHR", lambda d: b""), DEFAULTS, StepFailed(DAMAGED("LITT.CHR") + "sie ist leer")),
+    "font_truncated": (edit("LITT.CHR", lambda d: d[: len(d) // 2]), DEFAULTS,
+                       StepFailed(DAMAGED("LITT.CHR") + r"die Striche des Zeichens \d+ enden nicht in der Datei")),
+    "font_header_only": (edit("LITT.CHR", lambda d: d[:140]), DEFAULTS,
+                         StepFailed(DAMAGED("LITT.CHR") + "der Kopf des Zeichensatzes ist abgeschnitten")),
+    "font_tables_beyond_the_end": (edit("LITT.CHR", lambda d: d[:400]), DEFAULTS,
+                                   StepFailed(DAMAGED("LITT.CHR") + "die Tabellen der 217 Zeichen passen nicht")),
+    "font_without_signature": (edit("LITT.CHR", lambda d: b"XX" + d[2:]), DEFAULTS,
+                               StepFailed(DAMAGED("LITT.CHR") + "die Kennung eines Strichzeichensatzes fehlt")),
     "font_oversized": (edit("LITT.CHR", lambda d: d + random_bytes("font", 128 * KB)), DEFAULTS, Sheets(like={})),
     "font_beyond_its_bound": (edit("LITT.CHR", lambda d: d + bytes(256 * KB)), DEFAULTS,
                               StepFailed(r"LITT\.CHR ist zu gro")),
     # every character runs on to the end of a font of the largest size
-    "font_without_end_marks": (edit("LITT.CHR", without_end_marks), DEFAULTS, Sheets()),
-    "font_random": (lambda: {"LITT.CHR": random_bytes("font", 3679)}, DEFAULTS, SheetsOrError()),
+    "font_without_end_marks": (edit("LITT.CHR", without_end_marks), DEFAULTS,
+                               StepFailed(DAMAGED("LITT.CHR") + r"die Striche des Zeichens 32 enden nicht in der Datei")),
+    "font_random": (lambda: {"LITT.CHR": random_bytes("font", 3679)}, DEFAULTS,
+                    StepFailed(DAMAGED("LITT.CHR") + "die Kennung eines Strichzeichensatzes fehlt")),
     # the star catalogue
     "stars_missing": (lambda: {"STERNE.DAT": None}, DEFAULTS, Halted("STERNE.DAT")),
     "stars_empty": (edit("STERNE.DAT", lambda d: b""), DEFAULTS, StepFailed("STERNE.DAT ist zu kurz")),
@@ -201,39 +212,72 @@ ROWS = {
     "stars_oversized": (edit("STERNE.DAT", lambda d: d + random_bytes("stars", 32 * KB)), DEFAULTS, Sheets(like={})),
     "stars_beyond_its_bound": (edit("STERNE.DAT", lambda d: d + bytes(64 * KB)), DEFAULTS,
                                StepFailed(r"STERNE\.DAT ist zu gro")),
-    "stars_random": (lambda: {"STERNE.DAT": random_bytes("stars", 9768)}, DEFAULTS, Sheets()),
+    "stars_random": (lambda: {"STERNE.DAT": random_bytes("stars", 9768)}, DEFAULTS,
+                     StepFailed(DAMAGED("STERNE.DAT") + "Stern 1: ")),
+    "stars_magnitude_-2.001": (edit("STERNE.DAT", lambda d: star_field(d, 1, 0, -2001)), DEFAULTS,
+                               StepFailed(DAMAGED("STERNE.DAT") + r"Stern 1: die Helligkeit -2\.001 mag liegt "
+                                                                  "nicht zwischen -2 und 30")),
+    "stars_declination_beyond_the_pole": (
+        edit("STERNE.DAT", lambda d: star_field(d, 700, 1, 27001)), DEFAULTS,
+        StepFailed(DAMAGED("STERNE.DAT") + "Stern 700: die Deklination 90.003. liegt nicht zwischen")),
+    "stars_right_ascension_24h": (
+        edit("STERNE.DAT", lambda d: star_field(d, 1628, 2, 24000)), DEFAULTS,
+        StepFailed(DAMAGED("STERNE.DAT") + "Stern 1628: die Rektaszension 24.000 h liegt nicht zwischen")),
     # the constellation figures
     "figures_missing": (lambda: {"STERNB.LIN": None}, DEFAULTS, Halted("STERNB.LIN")),
-    "figures_empty": (edit("STERNB.LIN", lambda d: b""), DEFAULTS, Sheets()),
-    "figures_truncated_mid_line": (edit("STERNB.LIN", lambda d: d[: len(d) // 2 + 1]), DEFAULTS, Sheets()),
+    "figures_empty": (edit("STERNB.LIN", lambda d: b""), DEFAULTS,
+                      StepFailed(DAMAGED("STERNB.LIN") + "sie ist leer")),
+    "figures_truncated_mid_line": (edit("STERNB.LIN", lambda d: d[: len(d) // 2 + 1]), DEFAULTS,
+                                   StepFailed(DAMAGED("STERNB.LIN") + FIGURES_CUT)),
+    "figures_truncated_at_a_line_end": (edit("STERNB.LIN", half_at_line), DEFAULTS,
+                                        StepFailed(DAMAGED("STERNB.LIN") + FIGURES_CUT)),
+    "figures_end_mark_alone": (edit("STERNB.LIN", lambda d: b"\x1a"), DEFAULTS,
+                               StepFailed(DAMAGED("STERNB.LIN") + "sie enth.lt keine Figur")),
     "figures_oversized": (edit("STERNB.LIN", lambda d: d + b"\r\n" * (256 * KB)), DEFAULTS, Sheets(like={})),
     "figures_beyond_its_bound": (edit("STERNB.LIN", lambda d: d + b"\r\n" * (MB // 2)), DEFAULTS,
                                  StepFailed(r"STERNB\.LIN ist zu gro")),
     "figures_line_too_long": (edit("STERNB.LIN", lambda d: insert_after_line(d, 10, b" " * 257 + b"\r")), DEFAULTS,
                               StepFailed(r"STERNB\.LIN, Zeile 11: die Zeile ist l.nger als 256 Zeichen")),
     "figures_cr_only": (edit("STERNB.LIN", cr_only), DEFAULTS, Sheets(like={})),
-    "figures_random": (lambda: {"STERNB.LIN": random_bytes("figures", 4880)}, DEFAULTS, Sheets()),
-    "figures_numbers_0_1629_-5_letters": (edit("STERNB.LIN", bad_figure_numbers), DEFAULTS, Sheets(like={})),
+    "figures_random": (lambda: {"STERNB.LIN": random_bytes("figures", 4880)}, DEFAULTS,
+                       StepFailed(r"STERNB\.LIN(, Zeile 1| ist besch.digt)")),
+    "figures_numbers_0_1629_-5_letters": (
+        edit("STERNB.LIN", bad_figure_numbers), DEFAULTS,
+        StepFailed(r"Fehler in STERNB\.LIN, Zeile 4: die Sternnummer 0 ist keine des Katalogs \(1 bis 1628\)")),
+    "figures_number_1629": (
+        edit("STERNB.LIN", lambda d: insert_after_line(d, 20, b"1629\r")), DEFAULTS,
+        StepFailed(r"Fehler in STERNB\.LIN, Zeile 21: die Sternnummer 1629 ist keine des Katalogs")),
     "figures_ctrl_z_in_the_middle": (
         edit("STERNB.LIN", ctrl_z_in_the_middle), DEFAULTS,
-        Sheets(like={"STERNB.LIN": "half_at_line"})),
-    "figures_no_final_line_end": (edit("STERNB.LIN", lambda d: d.rstrip(b"\r\n")), DEFAULTS, Sheets(like={})),
+        Sheets(like={"STERNB.LIN": "half_at_line_with_end_mark"})),
+    "figures_no_final_line_end": (edit("STERNB.LIN", lambda d: d.rstrip(b"\x1a").rstrip(b"\r\n") + b"\x1a"),
+                                  DEFAULTS, Sheets(like={})),
     # the equation-of-time table, read for the loop
     "eot_missing": (lambda: {"ZEITGL.DAT": None}, WITH_LOOP, Halted("ZEITGL.DAT", written=SET[:1])),
-    "eot_empty": (edit("ZEITGL.DAT", lambda d: b""), WITH_LOOP, Sheets()),
-    "eot_fewer_than_365_lines": (edit("ZEITGL.DAT", lambda d: first_lines(d, 100)), WITH_LOOP, Sheets()),
-    "eot_oversized": (edit("ZEITGL.DAT", lambda d: d + b"1.5\r\n" * (200 * KB // 5)), WITH_LOOP, Sheets(like={})),
+    "eot_empty": (edit("ZEITGL.DAT", lambda d: b""), WITH_LOOP,
+                  StepFailed(DAMAGED("ZEITGL.DAT") + "nur 0 Werte statt 365", written=SET[:1])),
+    "eot_fewer_than_365_lines": (edit("ZEITGL.DAT", lambda d: first_lines(d, 100)), WITH_LOOP,
+                                 StepFailed(DAMAGED("ZEITGL.DAT") + "nur 100 Werte statt 365", written=SET[:1])),
+    "eot_cut_in_half": (edit("ZEITGL.DAT", lambda d: d[: len(d) // 2]), WITH_LOOP,
+                        StepFailed(DAMAGED("ZEITGL.DAT") + "nur 180 Werte statt 365", written=SET[:1])),
+    "eot_oversized": (edit("ZEITGL.DAT", lambda d: d + b"1.5\r\n" * (200 * KB // 5)), WITH_LOOP,
+                      StepFailed(DAMAGED("ZEITGL.DAT") + "mehr als 365 Werte", written=SET[:1])),
     "eot_beyond_its_bound": (edit("ZEITGL.DAT", lambda d: d + b" " * (256 * KB)), WITH_LOOP,
                              StepFailed(r"ZEITGL\.DAT ist zu gro", written=SET[:1])),
     "eot_cr_only": (edit("ZEITGL.DAT", cr_only), WITH_LOOP, Sheets(like={})),
-    "eot_random": (lambda: {"ZEITGL.DAT": random_bytes("eot", 2501)}, WITH_LOOP, SheetsOrError()),
+    "eot_random": (lambda: {"ZEITGL.DAT": random_bytes("eot", 2501)}, WITH_LOOP,
+                   StepFailed(r"ZEITGL\.DAT", written=SET[:1])),
     "eot_decimal_comma": (
         edit("ZEITGL.DAT", lambda d: value_on_line(d, 40, b"-13,5")), WITH_LOOP,
         StepFailed(r"ZEITGL\.DAT, Zeile 40: \"-13,5\" ist keine Zahl", written=SET[:1])),
     "eot_blank_lines": (edit("ZEITGL.DAT", blank_between_lines), WITH_LOOP, Sheets(like={})),
     "eot_huge_values": (
         edit("ZEITGL.DAT", lambda d: value_on_line(value_on_line(d, 10, b"1e4000"), 20, b"-1e4932")),
-        WITH_LOOP, Sheets()),
+        WITH_LOOP, StepFailed(r'Fehler in ZEITGL\.DAT, Zeile 10: "1e4000" ist kein Wert der Zeitgleichung '
+                              r'\(-20 bis 20 Minuten\)', written=SET[:1])),
+    "eot_value_beyond_the_equation_of_time": (
+        edit("ZEITGL.DAT", lambda d: value_on_line(d, 300, b"-20.01")), WITH_LOOP,
+        StepFailed(r'Fehler in ZEITGL\.DAT, Zeile 300: "-20.01" ist kein Wert der Zeitgleichung', written=SET[:1])),
     "eot_value_beyond_range": (
         edit("ZEITGL.DAT", lambda d: value_on_line(d, 7, b"1e5000")), WITH_LOOP,
         StepFailed(r"ZEITGL\.DAT, Zeile 7", written=SET[:1])),
@@ -263,7 +307,7 @@ ROWS = {
     "spacing_hex_largest": (lambda: {}, spacing("$7FFFFFFF"), Sheets()),
 }
 
-NAMED_EDITS = {"half_at_line": half_at_line}
+NAMED_EDITS = {"half_at_line_with_end_mark": lambda d: half_at_line(d) + b"\x1a"}
 
 
 def main():

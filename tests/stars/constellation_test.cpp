@@ -68,20 +68,62 @@ TEST_F(StarSheetTest, FigureFileLinesAreReadAsTheDrawingRuleSeesThem) {
         {"no final line end", "1\n2\n3"},
         {"empty lines first", "\n\r\n1\n2\n3\n"},
         {"blanks, sign and trailing text", "  1\n+2\n\t 3 Beteigeuze\n"},
-        {"numbers outside the catalogue skipped", "1\n0\n2\n1629\n-3\n3\n"},
-        {"lines without a number skipped", "abc\n1\n \n2\n+\nx3\n3\n"},
         {"Ctrl-Z ends the file", "1\n2\n3\x1A\n4\n5\n"},
         {"Ctrl-Z after a line end", "1\n2\n3\n\x1A" "4\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Trace(c.text), abc) << c.name;
     EXPECT_TRUE(Trace("").empty());
-    EXPECT_TRUE(Trace("\n\n0\n\x1A" "1\n").empty());
+    EXPECT_TRUE(Trace("\n\n\x1A" "1\n").empty());
+}
+
+// A line that is not empty holds the number of a catalogue record, or the
+// file is no figure file: refused with the line, whatever follows.
+TEST_F(StarSheetTest, ALineThatIsNoStarOfTheCatalogueIsAnErrorNamingFileAndLine) {
+    const struct { const char* text; const char* message; } cases[] = {
+        {"1\n0\n2\n", "Zeile 2: die Sternnummer 0 ist keine des Katalogs (1 bis 1628)"},
+        {"1\n2\n1629\n", "Zeile 3: die Sternnummer 1629 ist keine des Katalogs (1 bis 1628)"},
+        {"1\n99999999999999999999\n", "Zeile 2: die Sternnummer 999999999999... ist keine des Katalogs (1 bis 1628)"},
+        {"+0012 Stern\n-3\n", "Zeile 2: die Sternnummer -3 ist keine des Katalogs (1 bis 1628)"},
+        {"abc\n1\n", "Zeile 1: die Zeile ist weder leer noch eine Sternnummer"},
+        {"1\n \n2\n", "Zeile 2: die Zeile ist weder leer noch eine Sternnummer"},
+        {"1\n\n+\n", "Zeile 3: die Zeile ist weder leer noch eine Sternnummer"},
+        {"1\r\nx3\r\n", "Zeile 2: die Zeile ist weder leer noch eine Sternnummer"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Trace(c.text);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const StepError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Fehler in STERNB.LIN, ") + c.message);
+        }
+    }
+}
+
+// The file as the program reads it: ended by its end mark, else cut short;
+// holding a figure, else of no use.
+TEST_F(StarSheetTest, AFigureFileCutShortOrWithoutAFigureIsRefused) {
+    const struct { const char* text; const char* reason; } cases[] = {
+        {"", "sie ist leer"},
+        {"1\r\n2\r\n", "ihr Endezeichen (Strg+Z) fehlt, sie ist abgeschnitten"},
+        {"1\r\n2\r\n\r\n3\r\n4", "ihr Endezeichen (Strg+Z) fehlt, sie ist abgeschnitten"},
+        {"\x1A", "sie enth\xE4lt keine Figur"},
+        {"\r\n\r\n\x1A" "1\r\n", "sie enth\xE4lt keine Figur"},
+    };
+    for (const auto& c : cases) {
+        WriteText("STERNB.LIN", c.text);
+        try {
+            DrawConstellationLines(FigureStars());
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const StepError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Die Datei STERNB.LIN ist besch\xE4" "digt: ") + c.reason);
+        }
+    }
 }
 
 // A line holds a star number: one far longer is no figure file's.
 TEST_F(StarSheetTest, ALineLongerThanTheLimitIsAnErrorNamingFileAndLine) {
-    const std::string longest(MaxFigureLineLength, ' ');
-    EXPECT_EQ(Trace("1\n" + longest + "\n2\n").size(), 3u);
+    const std::string longest = std::string(MaxFigureLineLength - 1, ' ') + "2";
+    EXPECT_EQ(Trace("1\n" + longest + "\n").size(), 3u);
     try {
         Trace("1\r" + longest + "2\r3\r");
         ADD_FAILURE() << "no error";
@@ -105,7 +147,7 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
     StarTable stars = FaintStars();
     stars[0] = Star(3.0, 0, 0);  // (layout::CentreX, 1813)
     stars[1] = Star(3.0, 0, 6);  // (667, layout::CentreY)
-    WriteText("STERNB.LIN", "1\r\n2\r\n");
+    WriteText("STERNB.LIN", "1\r\n2\r\n\x1A");
     DrawConstellationLines(stars);
     EXPECT_EQ(PixelAt(sheet(), 1004, 1477), Palette[Black]);
     EXPECT_EQ(PixelAt(sheet(), 1004, 1490), Palette[White]);

@@ -89,7 +89,7 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOverTheStars) {
     stars[0] = Star(1.0, 0, 6);  // (667, layout::CentreY), radius 8
     stars[1] = Star(1.0, 0, 0);  // (layout::CentreX, 1813): the line runs at 45 degrees
     WriteStarFile(stars);
-    WriteText("STERNB.LIN", "1\r\n2\r\n");
+    WriteText("STERNB.LIN", "1\r\n2\r\n\x1A");
     Chart.drawConstellationLines = true;
     DrawStars();
     EXPECT_EQ(PixelAt(sheet(), 672, 1145), Palette[White]);  // on the line, inside the disc

@@ -34,7 +34,7 @@ bool SetComplete() {
 
 KitDocument SetChartDocument(const KitPaper& paper) {
     return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(), "", nullptr, "",
-            {{&*Kit.cover, "kombinierte Sternkarte"}}};
+            {{&*Kit.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade}}};
 }
 
 KitDocument PlanisphereDocument(const KitPaper& paper, cairo_surface_t* picture, const KitMoment& moment) {
@@ -43,7 +43,7 @@ KitDocument PlanisphereDocument(const KitPaper& paper, cairo_surface_t* picture,
             InstructionMarkup(),
             picture,
             PictureCaption(moment),
-            {{&*Kit.base, "Grundblatt"}, {&*Kit.pointer, "Zeiger"}, {&*Kit.cover, "Deckblatt"}}};
+            {{&*Kit.base, "Grundblatt"}, {&*Kit.pointer, "Zeiger"}, {&*Kit.cover, "Deckblatt", SheetOverlay::StrutCutLines}}};
 }
 
 }  // namespace

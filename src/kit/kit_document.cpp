@@ -10,7 +10,10 @@
 #include <pango/pangocairo.h>
 
 #include "base/errors.h"
+#include "kit/cover_strut.h"
+#include "kit/horizon_shade.h"
 #include "kit/kit_instructions.h"
+#include "kit/kit_picture.h"
 #include "kit/sheet_pages.h"
 
 namespace {
@@ -18,7 +21,6 @@ namespace {
 constexpr double PointsPerMm = 72 / 25.4;
 constexpr double PageMargin = 12 * PointsPerMm;
 constexpr double ColumnGap = 8 * PointsPerMm;
-constexpr double PictureWidth = 92 * PointsPerMm;
 constexpr const char* TextFont = "DejaVu Sans";
 
 // The corner marks stand off the picture by the gap and are this long.
@@ -63,21 +65,21 @@ Layout FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, doub
 
 void DrawInstructionPage(cairo_t* cr, const KitDocument& document) {
     const KitPaper& paper = document.paper;
-    const double textWidth = paper.widthPt - 2 * PageMargin - ColumnGap - PictureWidth;
+    const double textWidth = paper.widthPt - 2 * PageMargin - ColumnGap - PictureWidthPt;
     const Layout text = FittedLayout(cr, document.instructionMarkup, textWidth, paper.heightPt - 2 * PageMargin);
     cairo_move_to(cr, PageMargin, PageMargin);
     pango_cairo_show_layout(cr, text.get());
 
-    const double left = paper.widthPt - PageMargin - PictureWidth;
+    const double left = paper.widthPt - PageMargin - PictureWidthPt;
     const double top = PageMargin + 8 * PointsPerMm;
-    const double scale = PictureWidth / cairo_image_surface_get_width(document.picture);
+    const double scale = PictureWidthPt / cairo_image_surface_get_width(document.picture);
     cairo_save(cr);
     cairo_translate(cr, left, top);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, document.picture, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
-    const Layout caption = NewLayout(cr, document.pictureCaption, 8, PictureWidth);
+    const Layout caption = NewLayout(cr, document.pictureCaption, 8, PictureWidthPt);
     cairo_move_to(cr, left, top + cairo_image_surface_get_height(document.picture) * scale + 3 * PointsPerMm);
     pango_cairo_show_layout(cr, caption.get());
     cairo_show_page(cr);
@@ -114,7 +116,19 @@ void DrawSheetLabel(cairo_t* cr, const std::string& label, double left, double c
     cairo_restore(cr);
 }
 
-// The page's marks and label; the sheet's image goes into the rectangle
+// Over the image, in the sheet's pixels.
+void DrawSheetOverlay(cairo_t* cr, const KitSheetPage& page, double left, double top) {
+    if (page.overlay == SheetOverlay::None) return;
+    const double pixelPt = SheetWidthPt / page.sheet->width;
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, pixelPt, pixelPt);
+    if (page.overlay == SheetOverlay::StrutCutLines) DrawStrutCutLines(cr, pixelPt);
+    if (page.overlay == SheetOverlay::HorizonShade) DrawHorizonShade(cr, pixelPt);
+    cairo_restore(cr);
+}
+
+// The page's marks, label and overlay; the sheet's image goes into the rectangle
 // returned, in points from the page's lower left corner.
 PlacedSheet DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage& page, int pageIndex) {
     const double left = (paper.widthPt - SheetWidthPt) / 2;
@@ -122,6 +136,7 @@ PlacedSheet DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage
     DrawCornerMarks(cr, left, top, left + SheetWidthPt, top + SheetHeightPt);
     DrawSheetLabel(cr, page.name + " \u2013 " + KitLatitudeText() + " \u2013 bei 100 % drucken (Tats\u00e4chliche Gr\u00f6\u00dfe)",
                    left, paper.heightPt / 2);
+    DrawSheetOverlay(cr, page, left, top);
     cairo_show_page(cr);
     return {pageIndex, page.sheet, left, paper.heightPt - top - SheetHeightPt, SheetWidthPt, SheetHeightPt};
 }

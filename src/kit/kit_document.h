@@ -12,9 +12,13 @@
 #include "kit/kept_sheet.h"
 #include "kit/kit_paper.h"
 
+// Drawn as vectors over a sheet's image on its page.
+enum class SheetOverlay { None, StrutCutLines, HorizonShade };
+
 struct KitSheetPage {
     const KeptSheet* sheet;
     std::string name;  // "Grundblatt", the first words of the page's label
+    SheetOverlay overlay = SheetOverlay::None;
 };
 
 struct KitDocument {

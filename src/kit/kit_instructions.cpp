@@ -28,26 +28,40 @@ std::string ClockName() {
     return "die Zonenzeit " + ClockTimeName(Chart) + " des Zonenmeridians " + meridian;
 }
 
+// The letter at the window's upper edge, where the strut of a card cover begins.
+std::string TopLetter() { return Northern() ? "N" : "S"; }
+
 std::string Printing() {
     return Heading("1. Drucken") +
-           "Die Seiten 2 bis 4 in Originalgr\u00f6\u00dfe drucken: im Druckdialog \u201eTats\u00e4chliche "
-           "Gr\u00f6\u00dfe\u201c bzw. \u201e100\u00a0%\u201c w\u00e4hlen, nicht \u201eAn Seite anpassen\u201c; "
-           "Querformat; d\u00fcnner Karton von etwa 160\u00a0g/\u2060m\u00b2. Zur Kontrolle: Die Eckmarken einer "
-           "Seite stehen waagerecht 226,9\u00a0mm und senkrecht 193,0\u00a0mm auseinander. Den Zeiger kann man "
-           "auch auf Klarsichtfolie drucken, dann bleiben die Sterne unter ihm sichtbar.\n";
+           "In Originalgr\u00f6\u00dfe drucken: im Druckdialog \u201eTats\u00e4chliche Gr\u00f6\u00dfe\u201c bzw. "
+           "\u201e100\u00a0%\u201c w\u00e4hlen, nicht \u201eAn Seite anpassen\u201c; Querformat. Zur Kontrolle: Die "
+           "Eckmarken einer Seite stehen waagerecht 226,9\u00a0mm und senkrecht 193,0\u00a0mm auseinander.\n"
+           "\u2022 <b>Grundblatt</b> (Seite 2) auf d\u00fcnnen Karton von etwa 160\u00a0g/\u2060m\u00b2.\n"
+           "\u2022 <b>Deckblatt</b> (Seite 4) am besten auf <b>Overheadfolie</b>, die zu Ihrem Drucker passt "
+           "(f\u00fcr Laser- oder f\u00fcr Tintenstrahldrucker): im Druckdialog nur diese Seite w\u00e4hlen, die "
+           "Folie so einlegen, wie ihre Packung es sagt, und die Tinte trocknen lassen. Ohne Folie geht es auch auf "
+           "Karton; dann bleibt beim Ausschneiden ein Steg stehen.\n"
+           "\u2022 <b>Zeiger</b> (Seite 3) auf Folie, dann bleiben die Sterne unter ihm sichtbar, oder auf "
+           "Karton.\n";
 }
 
 std::string Cutting() {
     return Heading("2. Ausschneiden") +
-           "\u2022 <b>Grundblatt</b> (Seite 2): entlang des \u00e4u\u00dferen " + LineColour("roten") +
-           " Kreises.\n"
-           "\u2022 <b>Deckblatt</b> (Seite 4): entlang des \u00e4u\u00dferen " + LineColour("blauen") +
-           " Kreises au\u00dfen um den Stundenring \u2013 sonst verdeckt es die Datumsskala. Dann das "
-           "wei\u00dfe Horizontfenster entlang der schwarzen Umrisslinie heraustrennen (Cutter und "
-           "Schneidunterlage); die Linien im Fenster fallen dabei weg, das Grau mit den zwei schwarzen "
-           "D\u00e4mmerungsb\u00f6gen bleibt.\n"
-           "\u2022 <b>Zeiger</b> (Seite 3): entlang des schwarzen Rechtecks. Die V-Zeichen an seinen "
-           "Enden sind Ablesemarken und bleiben stehen.\n";
+           "\u2022 <b>Grundblatt</b>: entlang des \u00e4u\u00dferen " + LineColour("roten") + " Kreises.\n"
+           "\u2022 <b>Deckblatt auf Folie</b>: nur entlang des \u00e4u\u00dferen " + LineColour("blauen") +
+           " Kreises au\u00dfen um den Stundenring \u2013 sonst verdeckt es die Datumsskala. Das Horizontfenster "
+           "bleibt ganz: Das Grau t\u00f6nt den Himmel unter dem Horizont, die Linien im Fenster bleiben sichtbar, und "
+           "das Mittelkreuz bleibt, wo es ist.\n"
+           "\u2022 <b>Deckblatt auf Karton</b>: ebenso entlang des \u00e4u\u00dferen " + LineColour("blauen") +
+           " Kreises. Dann mit Cutter und Schneidunterlage das wei\u00dfe Horizontfenster heraustrennen und dabei "
+           "den 5\u00a0mm breiten <b>Steg</b> stehen lassen, der vom oberen Fensterrand beim \u201e" + TopLetter() +
+           "\u201c bis knapp unter das Mittelkreuz reicht: Zuerst die drei gestrichelten Linien schneiden, die zwei "
+           "langen und die kurze unter dem Mittelkreuz. Dann ringsum entlang der schwarzen Umrisslinie des "
+           "Fensters, nur nicht zwischen den beiden langen gestrichelten Linien. Das Fensterst\u00fcck f\u00e4llt heraus, der Steg h\u00e4ngt "
+           "oben am Grau und tr\u00e4gt das Mittelkreuz; die \u00fcbrigen Linien im Fenster fallen weg, das Grau mit "
+           "den zwei schwarzen D\u00e4mmerungsb\u00f6gen bleibt.\n"
+           "\u2022 <b>Zeiger</b>: entlang des schwarzen Rechtecks. Die V-Zeichen an seinen Enden sind Ablesemarken "
+           "und bleiben stehen.\n";
 }
 
 std::string Stacking() {
@@ -55,12 +69,14 @@ std::string Stacking() {
                                        ? "Die Mitte des Grundblatts ist der Himmelsnordpol, dicht beim Polarstern. "
                                        : "Das Grundblatt tr\u00e4gt in seiner Mitte, dem Himmelss\u00fcdpol, ein eigenes Kreuz. ";
     return Heading("3. Zusammensetzen") +
-           "Von unten nach oben: Grundblatt, Deckblatt, Zeiger. Das Deckblatt so auflegen, dass sein Rand "
-           "genau auf dem schwarzen Kreis innen an der Datumsskala liegt. " + baseCentre +
-           "Mit einer Nadel durch das Mittelkreuz des Deckblatts und die Mitte des Grundblatts stechen, "
-           "den Zeiger mit seinem kleinen " + (Chart.colored ? "roten " : "") +
-           "Kreuz dar\u00fcberlegen und alle drei Teile mit einer Musterbeutelklammer verbinden. "
-           "Sie sollen sich leicht gegeneinander drehen lassen.\n";
+           "Von unten nach oben: Grundblatt, Deckblatt, Zeiger, jedes mit der bedruckten Seite nach oben. Das "
+           "Deckblatt so auflegen, dass sein Rand ringsum genau auf dem schwarzen Kreis innen an der Datumsskala "
+           "liegt. " + baseCentre +
+           "Mit einer Nadel durch das Mittelkreuz des Deckblatts (beim Karton auf dem Steg) und die Mitte des "
+           "Grundblatts stechen. Den Zeiger mit seinem kleinen " + (Chart.colored ? "roten " : "") +
+           "Kreuz genau dar\u00fcberlegen und ebenso durchstechen. Die Nadel herausziehen, eine Musterbeutelklammer "
+           "von oben durch die drei L\u00f6cher stecken und ihre Schenkel unter dem Grundblatt flach auseinanderbiegen, "
+           "nur so fest, dass sich die drei Teile noch leicht gegeneinander drehen lassen.\n";
 }
 
 std::string Setting() {
@@ -88,8 +104,8 @@ std::string Reading() {
     const std::string rightAscension =
         Chart.drawRaScale ? "; seine Spitze zeigt auf der \u00e4u\u00dfersten Skala die Rektaszension in Stunden" : "";
     return Heading("5. Ablesen") +
-           "\u2022 <b>Horizont</b>: Der Rand des Fensters ist der Horizont mit den Himmelsrichtungen N, O, S "
-           "und W. Die Karte so vor sich halten, dass die Richtung, in die man blickt, unten steht. Sterne am "
+           "\u2022 <b>Horizont</b>: Der Rand des Fensters, die schwarze Umrisslinie, ist der Horizont mit den "
+           "Himmelsrichtungen N, O, S und W. Die Karte so vor sich halten, dass die Richtung, in die man blickt, unten steht. Sterne am "
            "Ostrand gehen gerade auf, am Westrand unter. Zwischen den D\u00e4mmerungsb\u00f6gen im Grau "
            "(6\u00b0 und 18\u00b0 unter dem Horizont) steht die Sonne in der D\u00e4mmerung.\n"
            "\u2022 <b>Deklinationsskala</b>: Die Mittellinie der rechten Zeigerh\u00e4lfte \u00fcber einen "
@@ -109,7 +125,8 @@ std::string InstructionMarkup() {
 }
 
 std::string PictureCaption(const KitMoment& moment) {
-    return "So sieht die fertige Sternkarte aus: eingestellt auf den " + TwoDigitNumber(moment.day) + "." +
+    return "So sieht die fertige Sternkarte mit dem Deckblatt auf Folie aus: eingestellt auf den " + TwoDigitNumber(moment.day) + "." +
            TwoDigitNumber(moment.month) + ". um " + std::to_string(static_cast<int>(moment.hours)) + " Uhr " +
-           ClockTimeName(Chart) + ", der Zeiger \u00fcber dem Datum.";
+           ClockTimeName(Chart) + ", der Zeiger \u00fcber dem Datum. Orange ist hier der Horizont, dunkel der "
+           "Himmel unter ihm.";
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chart/chart_settings.h"
-#include "chart/horizon_geometry.h"
 #include "chart/sky_geometry.h"
+#include "kit/horizon_shade.h"
 
 namespace {
 
@@ -74,20 +74,17 @@ Surface ShrinkSheet(const KeptSheet& sheet) {
     return image;
 }
 
-// Makes transparent what the scissors take away from the cover: all beyond
-// its outer circle, and the horizon window.
-void CutCover(cairo_surface_t* cover) {
+// Makes transparent what lies beyond the cover's outer circle, where it is cut.
+void CutAroundCover(cairo_surface_t* cover) {
     cairo_surface_flush(cover);
     unsigned char* data = cairo_image_surface_get_data(cover);
     const int stride = cairo_image_surface_get_stride(cover);
     const double outer = Sky.OuterRadius - 5 * Sky.ScaleUnit;
-    const double inner = static_cast<double>(Sky.DiscRadius);
     for (int y = 0; y < cairo_image_surface_get_height(cover); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < cairo_image_surface_get_width(cover); ++x) {
             const std::int32_t sx = x * Shrink + Shrink / 2, sy = y * Shrink + Shrink / 2;
-            const double r = std::hypot(sx - Sky.DiscCenter.x, sy - Sky.DiscCenter.y);
-            if (r > outer || (r < inner && AboveHorizonLine(sx, sy))) row[x] = 0;
+            if (std::hypot(sx - Sky.DiscCenter.x, sy - Sky.DiscCenter.y) > outer) row[x] = 0;
         }
     }
     cairo_surface_mark_dirty(cover);
@@ -156,9 +153,18 @@ cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet
     PaintPart(cr, smallBase.get());
     cairo_restore(cr);
 
+    // Ink on film takes away light: white leaves the sheets below as they
+    // are, the grey darkens them, the lines stay.
     const Surface smallCover = ShrinkSheet(cover);
-    CutCover(smallCover.get());
+    CutAroundCover(smallCover.get());
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
     PaintPart(cr, smallCover.get());
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
+    DrawHorizonShade(cr, PictureWidthPt / size / Shrink);
+    cairo_restore(cr);
 
     const Surface smallPointer = ShrinkSheet(pointer);
     const double px = cx - 2 * u, py = 4 * u + 5;

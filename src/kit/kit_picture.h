@@ -17,7 +17,12 @@ struct KitMoment {
 // The current date at 21 o'clock.
 KitMoment TonightAtNine();
 
+// How wide the picture stands on the instruction page (points).
+constexpr double PictureWidthPt = 92 * 72 / 25.4;
+
 // The stacked base sheet, cover and pointer, a quarter of the sheets'
-// size; the pointer lies over the date. The caller destroys the surface.
+// size; the pointer lies over the date. The cover is the one printed on
+// film: it tints what lies under it, and the sky below the horizon is shaded
+// as on the set chart. The caller destroys the surface.
 cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
                                           const KeptSheet& cover, const KitMoment& moment);

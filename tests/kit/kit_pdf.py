@@ -5,7 +5,9 @@ Usage: kit_pdf.py BATCH DATA_DIR CASE
 
 Each case runs sternkarte-batch in a fresh folder and checks the PDF it
 wrote: the pages and their paper, the sheet images (2680 x 2280 at 300 ppi,
-pixel for pixel the BMPs), the instruction page's words, a clean structure."""
+pixel for pixel the BMPs), the instruction page's words, a clean structure,
+and what is drawn over the images as a page renders: the card cover's
+strut cut lines, the set chart's shade below the horizon and its line."""
 import re
 import shutil
 import subprocess
@@ -22,7 +24,12 @@ SHEET_WIDTH, SHEET_HEIGHT = 2680, 2280
 # What the instruction page must tell, whatever the answers.
 KEY_WORDS = ["Tatsächliche Größe", "100 %", "Querformat", "160 g/m²", "Grundblatt", "Deckblatt", "Zeiger",
              "blauen Kreises", "schwarzen Umrisslinie", "schwarzen Rechtecks", "Mittelkreuz",
-             "Sommerzeit", "Horizont", "Deklination", "Zeitgleichungsschleife"]
+             "Sommerzeit", "Horizont", "Deklination", "Zeitgleichungsschleife", "Overheadfolie", "Steg",
+             "gestrichelten Linien", "Musterbeutelklammer"]
+# The disc's centre and radius on the sheet, and a sheet pixel's centre.
+CENTRE_X, CENTRE_Y, DISC_RADIUS = 1340.5, 1140.5, 971
+STRUT_HALF_WIDTH = 2.5 * 300 / 25.4
+STRUT_END = CENTRE_Y + 4 * 300 / 25.4
 
 
 def tool(*command):
@@ -49,6 +56,47 @@ def ppm_pixels(path):
     if not match:
         raise AssertionError(f"{path.name}: not an 8-bit PPM")
     return (int(match[1]), int(match[2])), data[match.end():]
+
+
+def is_red(p):
+    return p[0] > 150 and p[1] < 100 and p[2] < 100
+
+
+def is_orange(p):
+    return p[0] > 200 and 80 < p[1] < 180 and p[2] < 80
+
+
+class Sheet:
+    """Pixels of a sheet by sheet position: of its BMP, or of its page as
+    rendered at 300 ppi, where the sheet stands in the middle."""
+
+    def __init__(self, size, pixels, offset=(0.0, 0.0)):
+        self.width, self.height = size
+        self.pixels = pixels
+        self.offset = offset
+
+    @classmethod
+    def of_page(cls, pdf, page):
+        out = Path(tempfile.mkdtemp(prefix="sternkarte-kit-page-"))
+        try:
+            tool("pdftoppm", "-r", "300", "-f", str(page), "-l", str(page), str(pdf), str(out / "page"))
+            size, pixels = ppm_pixels(next(out.iterdir()))
+        finally:
+            shutil.rmtree(out)
+        return cls(size, pixels, ((size[0] - SHEET_WIDTH) / 2, (size[1] - SHEET_HEIGHT) / 2))
+
+    def at(self, x, y):
+        px, py = int(x + self.offset[0]), int(y + self.offset[1])
+        i = (py * self.width + px) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def count(self, test, xs, ys):
+        return sum(test(self.at(x, y)) for x in xs for y in ys)
+
+    def median(self, x, y, half=10):
+        """Per colour the median of a square, which lines and stars leave alone."""
+        patch = [self.at(x + dx, y + dy) for dx in range(-half, half + 1) for dy in range(-half, half + 1)]
+        return tuple(sorted(p[c] for p in patch)[len(patch) // 2] for c in range(3))
 
 
 class Kit:
@@ -102,6 +150,39 @@ class Kit:
         finally:
             shutil.rmtree(out)
 
+    def check_strut(self, page, cover):
+        """Red dashes beside the meridian, from above the centre to the
+        strut's end and across it, on the page only; none further out."""
+        sheet = Sheet.of_page(self.pdf, page)
+        bmp = Sheet((SHEET_WIDTH, SHEET_HEIGHT), bmp_as_rgb(self.folder / cover))
+        rows = range(int(CENTRE_Y) - 100, int(STRUT_END) - 2)
+        for side in (-1, 1):
+            x = CENTRE_X + side * STRUT_HALF_WIDTH
+            band = range(int(x) - 2, int(x) + 3)
+            self.expect(sheet.count(is_red, band, rows) > 40, f"no cut line at x {x:.1f}")
+            self.expect(bmp.count(is_red, band, rows) == 0, f"the cover's BMP has red at x {x:.1f}")
+            away = range(int(CENTRE_X + side * 3 * STRUT_HALF_WIDTH) - 2, int(CENTRE_X + side * 3 * STRUT_HALF_WIDTH) + 3)
+            self.expect(sheet.count(is_red, away, rows) == 0, f"red beside the strut, at x {away[0]}")
+        across = range(int(CENTRE_X - STRUT_HALF_WIDTH) + 3, int(CENTRE_X + STRUT_HALF_WIDTH) - 2)
+        ends = range(int(STRUT_END) - 2, int(STRUT_END) + 3)
+        self.expect(sheet.count(is_red, across, ends) > 10, "no cut line across the strut's end")
+
+    def check_horizon_shade(self, page, chart, above, below):
+        """The sky below the horizon (at sheet point `below`) darker on the
+        page than in the BMP, the sky above (at `above`) as it is, an orange
+        horizon on the page only."""
+        sheet = Sheet.of_page(self.pdf, page)
+        bmp = Sheet((SHEET_WIDTH, SHEET_HEIGHT), bmp_as_rgb(self.folder / chart))
+        shown, drawn = sheet.median(*below), bmp.median(*below)
+        self.expect(sum(shown) < 0.7 * sum(drawn), f"below the horizon {shown} on the page, {drawn} in the BMP")
+        shown, drawn = sheet.median(*above), bmp.median(*above)
+        self.expect(all(abs(a - b) <= 12 for a, b in zip(shown, drawn)),
+                    f"above the horizon {shown} on the page, {drawn} in the BMP")
+        disc = range(int(CENTRE_Y - DISC_RADIUS), int(CENTRE_Y + DISC_RADIUS), 2)
+        meridian = range(int(CENTRE_X) - 2, int(CENTRE_X) + 3)
+        self.expect(sheet.count(is_orange, meridian, disc) > 0, "no orange horizon across the meridian")
+        self.expect(bmp.count(is_orange, meridian, disc) == 0, "the chart's BMP has orange on the meridian")
+
     def page_text(self, page):
         return tool("pdftotext", "-f", str(page), "-l", str(page), str(self.pdf), "-")
 
@@ -122,6 +203,7 @@ def planisphere(batch, data_dir, answers, env, suffix, size, words, stderr_patte
         kit.check_words(1, KEY_WORDS + words)
         for page, name in zip((2, 3, 4), ("Grundblatt", "Zeiger", "Deckblatt")):
             kit.check_words(page, [name, "bei 100 % drucken"])
+        kit.check_strut(4, sheets[2])
         if stderr_pattern:
             kit.expect(re.search(stderr_pattern, kit.run.stderr), f"stderr {kit.run.stderr.strip()!r}")
         else:
@@ -149,6 +231,10 @@ def set_chart(batch, data_dir):
         kit.check_pages(1, A4)
         kit.check_sheet_images(1)
         kit.check_words(1, ["kombinierte Sternkarte", "50° n.B.", "bei 100 % drucken"])
+        # At 50° the zenith lies 299 pixels below the pole; the top of the
+        # disc shows stars under the northern horizon.
+        kit.check_horizon_shade(1, "kombinierteSternkarte.bmp", (CENTRE_X + 150, CENTRE_Y + 150),
+                                (CENTRE_X + 100, CENTRE_Y - 850))
         return kit.faults
     finally:
         kit.close()

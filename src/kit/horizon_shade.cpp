@@ -1,0 +1,162 @@
+#include "kit/horizon_shade.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "chart/horizon_geometry.h"
+#include "chart/sky_geometry.h"
+
+namespace {
+
+// The window's stretches of a row as spans [left, right) of sheet x, from
+// the left, mirrored about the meridian.
+using Span = std::pair<std::int32_t, std::int32_t>;
+
+std::vector<Span> WindowSpans(std::int32_t cx, std::int32_t row, std::int32_t rim) {
+    std::vector<Span> spans;
+    for (const WindowStretch& stretch : WindowStretchesInRow(cx, row, rim)) {
+        if (stretch.from == 0) {
+            spans.emplace_back(cx - stretch.to, cx + stretch.to + 1);
+            continue;
+        }
+        spans.emplace_back(cx + stretch.from, cx + stretch.to + 1);
+        spans.emplace_back(cx - stretch.to, cx - stretch.from + 1);
+    }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
+// Spans of rows one below the other, each overlapping the one above.
+struct SpanColumn {
+    std::int32_t firstRow = 0;
+    std::vector<Span> spans;
+};
+
+// One polygon, down the left ends and up the right ends: rows laid one on
+// another as rectangles would leave their common edges to a reader's
+// smoothing, which shows them as seams.
+void AddColumn(cairo_t* cr, const SpanColumn& column) {
+    const auto rows = static_cast<std::int32_t>(column.spans.size());
+    cairo_move_to(cr, column.spans[0].first, column.firstRow);
+    for (std::int32_t k = 0; k < rows; ++k) {
+        cairo_line_to(cr, column.spans[k].first, column.firstRow + k);
+        cairo_line_to(cr, column.spans[k].first, column.firstRow + k + 1);
+    }
+    for (std::int32_t k = rows - 1; k >= 0; --k) {
+        cairo_line_to(cr, column.spans[k].second, column.firstRow + k + 1);
+        cairo_line_to(cr, column.spans[k].second, column.firstRow + k);
+    }
+    cairo_close_path(cr);
+}
+
+bool Continues(const std::vector<SpanColumn>& open, const std::vector<Span>& spans) {
+    if (open.size() != spans.size()) return false;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const Span& above = open[i].spans.back();
+        if (spans[i].first >= above.second || above.first >= spans[i].second) return false;
+    }
+    return true;
+}
+
+// The window as the cover cuts it, row by row, as polygons of the rows
+// whose stretches carry on from the row above.
+void AddWindow(cairo_t* cr) {
+    const std::int32_t cx = Sky.DiscCenter.x, cy = Sky.DiscCenter.y;
+    const auto r = static_cast<std::int32_t>(Sky.DiscRadius);
+    std::vector<SpanColumn> open;
+    for (std::int32_t row = cy - r + 1; row < cy + r - 1; ++row) {
+        const long double dy = row - cy;
+        const auto rim = static_cast<std::int32_t>(std::sqrt(static_cast<long double>(r) * r - dy * dy));
+        const std::vector<Span> spans = WindowSpans(cx, row, rim);
+        if (Continues(open, spans)) {
+            for (std::size_t i = 0; i < spans.size(); ++i) open[i].spans.push_back(spans[i]);
+            continue;
+        }
+        for (const SpanColumn& column : open) AddColumn(cr, column);
+        open.clear();
+        for (const Span& span : spans) open.push_back({row, {span}});
+    }
+    for (const SpanColumn& column : open) AddColumn(cr, column);
+}
+
+// The horizon as a path of its points on the disc. Where it passes close
+// to the lower pole, which the disc shows as its rim, a degree of azimuth
+// sweeps far along the rim; there, and where the line leaves the disc, the
+// steps are halved until they are short.
+struct HorizonTrace {
+    cairo_t* cr;
+    bool drawing = false;
+
+    static constexpr std::int32_t LongestStep = 6;  // pixels
+    static constexpr int DeepestHalving = 16;
+
+    void Add(const SkyPoint& p) {
+        if (!p.visible) {
+            drawing = false;
+            return;
+        }
+        const double x = p.point.x + 0.5, y = p.point.y + 0.5;
+        drawing ? cairo_line_to(cr, x, y) : cairo_move_to(cr, x, y);
+        drawing = true;
+    }
+
+    // Adds the points strictly between azimuths `a` and `b`.
+    void Between(long double a, const SkyPoint& pa, long double b, const SkyPoint& pb, int depth) {
+        const bool far = std::abs(pa.point.x - pb.point.x) > LongestStep || std::abs(pa.point.y - pb.point.y) > LongestStep;
+        if (depth == DeepestHalving || !(pa.visible != pb.visible || (pa.visible && far))) return;
+        const long double middle = (a + b) / 2;
+        const SkyPoint pm = HorizonPoint(middle, HorizonAltitude);
+        Between(a, pa, middle, pm, depth + 1);
+        Add(pm);
+        Between(middle, pm, b, pb, depth + 1);
+    }
+};
+
+void AddDisc(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, Sky.DiscCenter.x + 0.5, Sky.DiscCenter.y + 0.5, static_cast<double>(Sky.DiscRadius), 0,
+              2 * std::numbers::pi);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void DrawHorizonShade(cairo_t* cr, double pixelPt) {
+    cairo_save(cr);
+    AddDisc(cr);
+    cairo_clip(cr);
+    // The disc with the window inside it: even-odd leaves the window out.
+    AddDisc(cr);
+    AddWindow(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source_rgba(cr, 0, 0, 0.08, 0.55);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    DrawHorizonLine(cr, pixelPt);
+}
+
+void DrawHorizonLine(cairo_t* cr, double pixelPt) {
+    cairo_save(cr);
+    HorizonTrace trace{cr};
+    SkyPoint previous = HorizonPoint(0, HorizonAltitude);
+    trace.Add(previous);
+    for (int i = 1; i <= 360; ++i) {
+        const SkyPoint p = HorizonPoint(i, HorizonAltitude);
+        trace.Between(i - 1, previous, i, p, 0);
+        trace.Add(p);
+        previous = p;
+    }
+    // Orange: no line of the sheets has it, and it shows on the stars' white
+    // and on the shade.
+    cairo_set_source_rgb(cr, 1, 0.5, 0);
+    cairo_set_line_width(cr, 1.2 / pixelPt);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}

@@ -1,0 +1,15 @@
+// The sky below the horizon marked over a picture of the star disc: a
+// translucent dark shade on the disc outside the window, and the horizon in
+// a colour of its own. Vector paths, so that the set chart's page keeps its
+// image as it is and shows the horizon sharp at any size.
+#pragma once
+
+#include <cairo.h>
+
+// Both, with the context's user space in sheet pixels (a pixel (x, y)
+// covering [x, x + 1] x [y, y + 1]) and `pixelPt` points a pixel.
+void DrawHorizonShade(cairo_t* cr, double pixelPt);
+
+// The horizon line alone, for a picture whose below-horizon sky is already
+// tinted.
+void DrawHorizonLine(cairo_t* cr, double pixelPt);

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <regex>
 
 #include "base/number_text.h"
 #include "base/text_encoding.h"
@@ -61,13 +60,45 @@ bool ReadReal(const std::string& text, long double& value) {
     return ParseReal(copy, value) == 0;
 }
 
+// The characters from `pos` on that `accepted` takes; moves `pos` past them.
+template <typename Accepted>
+std::size_t Span(const std::string& text, std::size_t& pos, Accepted accepted) {
+    const std::size_t start = pos;
+    while (pos < text.size() && accepted(static_cast<unsigned char>(text[pos]))) ++pos;
+    return pos - start;
+}
+
+bool Digit(unsigned char c) { return std::isdigit(c) != 0; }
+
+// Past the leading blanks and a sign: where the number's digits begin.
+std::size_t AfterBlanksAndSign(const std::string& text) {
+    std::size_t pos = 0;
+    Span(text, pos, [](unsigned char c) { return c == ' '; });
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    return pos;
+}
+
+// Whether the text has the form of a real (digits with one decimal point or
+// comma, an exponent), whatever its size.
+bool RealForm(const std::string& text) {
+    std::size_t pos = AfterBlanksAndSign(text);
+    std::size_t digits = Span(text, pos, Digit);
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) digits += Span(text, ++pos, Digit);
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        if (++pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        if (Span(text, pos, Digit) == 0) return false;
+    }
+    return pos == text.size();
+}
+
 // Why a text does not read as a real: a number in the form of one reads
 // only when its value fits the type, so beyond that it is too large or, with
 // a minus, too small.
 std::string UnreadableReason(const std::string& text) {
-    static const std::regex RealForm(R"( *[+-]?(?=[0-9]|\.[0-9])[0-9]*[.,]?[0-9]*([eE][+-]?[0-9]+)?)");
-    if (!std::regex_match(text, RealForm)) return "Keine Zahl";
-    return text.find('-') < text.find_first_of("0123456789.,") ? "Zu klein" : "Zu gro\xDF";
+    if (!RealForm(text)) return "Keine Zahl";
+    const std::size_t digits = AfterBlanksAndSign(text);
+    return digits > 0 && text[digits - 1] == '-' ? "Zu klein" : "Zu gro\xDF";
 }
 
 CheckedAnswer CheckChoice(const Question& question, const std::string& text) {
@@ -87,8 +118,13 @@ CheckedAnswer CheckInRange(const Question& question, long double value, const An
 // Whether the text has the form of a whole number (decimal, or hexadecimal
 // after "$", "x" or "0x"), whatever its size.
 bool WholeNumberForm(const std::string& text) {
-    static const std::regex Form(R"( *[+-]?([0-9]+|(\$|0[xX]|[xX])[0-9A-Fa-f]+))");
-    return std::regex_match(text, Form);
+    std::size_t pos = AfterBlanksAndSign(text);
+    const std::string rest = text.substr(pos);
+    const bool hexadecimal = rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X') ||
+                             rest.starts_with("0x") || rest.starts_with("0X");
+    if (!hexadecimal) return Span(text, pos, Digit) > 0 && pos == text.size();
+    pos += rest.starts_with('0') ? 2 : 1;
+    return Span(text, pos, [](unsigned char c) { return std::isxdigit(c) != 0; }) > 0 && pos == text.size();
 }
 
 // A whole number that does not fit 32 bits is still named too large or too

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ std::vector<std::vector<std::string>> ReadmeQuestionRows() {
         if (line.starts_with("**Die Fragen.**")) inSection = true;
         if (!inSection) continue;
         if (!rows.empty() && !line.starts_with("|")) break;
-        if (!std::regex_search(line, std::regex(R"(^\| [0-9]+ \|)"))) continue;
+        if (!line.starts_with("| ") || line.size() < 3 || std::isdigit(static_cast<unsigned char>(line[2])) == 0)
+            continue;
         std::vector<std::string> cells;
         std::istringstream cellText(line.substr(1));
         for (std::string cell; std::getline(cellText, cell, '|');) cells.push_back(Trimmed(cell));
@@ -61,15 +62,18 @@ TEST(QuestionTable, TheReadmeListsEveryQuestionAsAsked) {
     }
 }
 
+// The README's text with every run of white space one blank, so that a
+// sentence reads the same wherever its lines break.
+std::string ReadmeProse() {
+    std::istringstream words(ReadmeText());
+    std::string prose;
+    for (std::string word; words >> word;) prose += (prose.empty() ? "" : " ") + word;
+    return prose;
+}
+
 // "Mit allen Vorschlägen sind das 15 Antworten; mit eingestellter Karte 17,
 // mit Ortszeit 13, mit beidem 15 (ohne Koordinatenlinien je eine weniger)."
 TEST(QuestionTable, TheReadmeCountsTheAnswersTheConditionsAsk) {
-    const std::regex sentence(
-        R"(Mit\s+allen\s+Vorschl\S+\s+sind\s+das\s+([0-9]+)\s+Antworten;\s+mit\s+eingestellter\s+Karte\s+([0-9]+),)"
-        R"(\s+mit\s+Ortszeit\s+([0-9]+),\s+mit\s+beidem\s+([0-9]+))");
-    std::smatch counts;
-    const std::string readme = ReadmeText();
-    ASSERT_TRUE(std::regex_search(readme, counts, sentence));
     ResetProgramState();
     SetDefaultAnswers();
     const auto asked = [](const std::string& setChart, const std::string& clock, const std::string& lines) {
@@ -79,13 +83,15 @@ TEST(QuestionTable, TheReadmeCountsTheAnswersTheConditionsAsk) {
         answers.coordinateLines = lines;
         int n = 0;
         for (const Question& question : Questions()) n += IsAsked(question, answers) ? 1 : 0;
-        return std::to_string(n);
+        return n;
     };
-    EXPECT_EQ(asked("n", "Z", "j"), counts[1]);
-    EXPECT_EQ(asked("j", "Z", "j"), counts[2]);
-    EXPECT_EQ(asked("n", "O", "j"), counts[3]);
-    EXPECT_EQ(asked("j", "o", "j"), counts[4]);
-    EXPECT_EQ(asked("JA", "ort", "nein"), std::to_string(std::stoi(counts[4]) - 1));
+    const int both = asked("j", "o", "j");
+    const std::string sentence = "Mit allen Vorschl\u00e4gen sind das " + std::to_string(asked("n", "Z", "j")) +
+                                 " Antworten; mit eingestellter Karte " + std::to_string(asked("j", "Z", "j")) +
+                                 ", mit Ortszeit " + std::to_string(asked("n", "O", "j")) + ", mit beidem " +
+                                 std::to_string(both) + " (ohne Koordinatenlinien je eine weniger).";
+    EXPECT_NE(ReadmeProse().find(sentence), std::string::npos) << sentence;
+    EXPECT_EQ(asked("JA", "ort", "nein"), both - 1);
 }
 
 }  // namespace

@@ -18,7 +18,12 @@ if(TARGET sternkarte)
     COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/no_display.sh
             $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data)
 
-  set(e2e_tests e2e_window_openbox e2e_window_bare e2e_missing_data_file e2e_no_display)
+  add_test(NAME e2e_desktop_start
+    COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/desktop_start.sh
+            $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data
+            ${CMAKE_SOURCE_DIR}/desktop/io.github.sternkarte.sternkarte.desktop)
+
+  set(e2e_tests e2e_window_openbox e2e_window_bare e2e_missing_data_file e2e_no_display e2e_desktop_start)
   # The shim comes from robustness/tests.cmake.
   add_test(NAME e2e_window_signals
     COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/window_signals.sh

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -78,20 +79,30 @@ void ExpectSameDirection(const SphericalAngles& got, const Reference& expected) 
     }
 }
 
+// Calls `check` at every point of the grid: each latitude, each
+// longitude-like angle (azimuth or hour angle) and each latitude-like one
+// (altitude or declination), with the point named in a failure.
+void ForEachGridPoint(const char* longitudeName, const char* latitudeName,
+                      const std::function<void(long double, long double, long double)>& check) {
+    for (const long double latitude : Latitudes)
+        for (const long double a : Longitudes)
+            for (const long double b : LatitudeLikeGrid()) {
+                SCOPED_TRACE(::testing::Message() << "latitude " << latitude << " " << longitudeName << " " << a
+                                                  << " " << latitudeName << " " << b);
+                check(latitude, a, b);
+            }
+}
+
 TEST(SphericalKernel, HorizonToHourAngleAgreesWithErfaAtEveryPointOfTheGrid) {
     int poles = 0;
-    for (const long double latitude : Latitudes)
-        for (const long double azimuth : Longitudes)
-            for (const long double altitude : LatitudeLikeGrid()) {
-                SCOPED_TRACE(::testing::Message() << "latitude " << latitude << " azimuth " << azimuth
-                                                  << " altitude " << altitude);
-                double ha = 0, dec = 0;
-                eraAe2hd(static_cast<double>(azimuth + 180) * Rad, static_cast<double>(altitude) * Rad,
-                         static_cast<double>(latitude) * Rad, &ha, &dec);
-                const Reference expected = ReferenceDirection(ha, dec);
-                poles += expected.atPole;
-                ExpectSameDirection(HorizonToHourAngle(azimuth, altitude, latitude), expected);
-            }
+    ForEachGridPoint("azimuth", "altitude", [&](long double latitude, long double azimuth, long double altitude) {
+        double ha = 0, dec = 0;
+        eraAe2hd(static_cast<double>(azimuth + 180) * Rad, static_cast<double>(altitude) * Rad,
+                 static_cast<double>(latitude) * Rad, &ha, &dec);
+        const Reference expected = ReferenceDirection(ha, dec);
+        poles += expected.atPole;
+        ExpectSameDirection(HorizonToHourAngle(azimuth, altitude, latitude), expected);
+    });
     // The grid does reach the celestial poles (on the meridian, at an
     // altitude of +-latitude), not only their neighbourhood.
     EXPECT_GT(poles, 20);
@@ -99,22 +110,17 @@ TEST(SphericalKernel, HorizonToHourAngleAgreesWithErfaAtEveryPointOfTheGrid) {
 
 TEST(SphericalKernel, HourAngleToHorizonAndTheAltitudeAgreeWithErfa) {
     int zeniths = 0;
-    for (const long double latitude : Latitudes)
-        for (const long double hourAngle : Longitudes)
-            for (const long double declination : LatitudeLikeGrid()) {
-                SCOPED_TRACE(::testing::Message() << "latitude " << latitude << " hour angle " << hourAngle
-                                                  << " declination " << declination);
-                const double phi = static_cast<double>(latitude) * Rad;
-                double az = 0, el = 0;
-                eraHd2ae(static_cast<double>(hourAngle) * Rad, static_cast<double>(declination) * Rad, phi,
-                         &az, &el);
-                // Back to the program's azimuth: half a turn from erfa's.
-                const Reference expected = ReferenceDirection(az - 180 * Rad, el);
-                zeniths += expected.atPole;
-                ExpectSameDirection(HourAngleToHorizon(hourAngle, declination, latitude), expected);
-                const UnitVector zenith = ZenithDirection(std::sin(latitude * Rad), std::cos(latitude * Rad));
-                EXPECT_NEAR(SineOfAltitude(zenith, DirectionOf(hourAngle, declination)), std::sin(el), 1e-12L);
-            }
+    ForEachGridPoint("hour angle", "declination", [&](long double latitude, long double hourAngle, long double declination) {
+        double az = 0, el = 0;
+        eraHd2ae(static_cast<double>(hourAngle) * Rad, static_cast<double>(declination) * Rad,
+                 static_cast<double>(latitude) * Rad, &az, &el);
+        // Back to the program's azimuth: half a turn from erfa's.
+        const Reference expected = ReferenceDirection(az - 180 * Rad, el);
+        zeniths += expected.atPole;
+        ExpectSameDirection(HourAngleToHorizon(hourAngle, declination, latitude), expected);
+        const UnitVector zenith = ZenithDirection(std::sin(latitude * Rad), std::cos(latitude * Rad));
+        EXPECT_NEAR(SineOfAltitude(zenith, DirectionOf(hourAngle, declination)), std::sin(el), 1e-12L);
+    });
     EXPECT_GT(zeniths, 20);
 }
 

@@ -9,6 +9,7 @@
 #include "chart/chart_settings.h"
 #include "kit/kit_document.h"
 #include "kit/kit_instructions.h"
+#include "kit/kit_names.h"
 #include "kit/kit_picture.h"
 #include "sheets/sheets.h"
 
@@ -32,18 +33,21 @@ bool SetComplete() {
     return Kit.base && Kit.pointer && Kit.cover;
 }
 
-KitDocument SetChartDocument(const KitPaper& paper) {
+KitDocument SetChartDocument(const KitPaper& paper, const std::vector<PlacedName>& names) {
     return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(), "", nullptr, "",
-            {{&*Kit.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade}}};
+            {{&*Kit.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}};
 }
 
-KitDocument PlanisphereDocument(const KitPaper& paper, cairo_surface_t* picture, const KitMoment& moment) {
+KitDocument PlanisphereDocument(const KitPaper& paper, cairo_surface_t* picture, const KitMoment& moment,
+                                const std::vector<PlacedName>& names) {
     return {paper,
             KitTitle(),
             InstructionMarkup(),
             picture,
             PictureCaption(moment),
-            {{&*Kit.base, "Grundblatt"}, {&*Kit.pointer, "Zeiger"}, {&*Kit.cover, "Deckblatt", SheetOverlay::StrutCutLines}}};
+            {{&*Kit.base, "Grundblatt", SheetOverlay::None, &names},
+             {&*Kit.pointer, "Zeiger"},
+             {&*Kit.cover, "Deckblatt", SheetOverlay::StrutCutLines}}};
 }
 
 }  // namespace
@@ -63,11 +67,12 @@ KitWritten WriteKitOfSet() {
     const std::string fileName =
         Chart.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix() + ".pdf";
     const KitMoment moment = TonightAtNine();
+    const std::vector<PlacedName> names = PlaceKitNames().names;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-        Chart.drawSetChart ? nullptr : DrawAssembledPlanisphere(*Kit.base, *Kit.pointer, *Kit.cover, moment),
+        Chart.drawSetChart ? nullptr : DrawAssembledPlanisphere(*Kit.base, *Kit.pointer, *Kit.cover, moment, names),
         &cairo_surface_destroy);
-    const KitDocument document =
-        Chart.drawSetChart ? SetChartDocument(paper) : PlanisphereDocument(paper, picture.get(), moment);
+    const KitDocument document = Chart.drawSetChart ? SetChartDocument(paper, names)
+                                                    : PlanisphereDocument(paper, picture.get(), moment, names);
     // Made whole in memory first: the file is written only once nothing
     // can fail but the write itself.
     std::vector<std::uint8_t> pdf;

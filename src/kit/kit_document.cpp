@@ -10,9 +10,11 @@
 #include <pango/pangocairo.h>
 
 #include "base/errors.h"
+#include "chart/chart_settings.h"
 #include "kit/cover_strut.h"
 #include "kit/horizon_shade.h"
 #include "kit/kit_instructions.h"
+#include "kit/kit_names.h"
 #include "kit/kit_picture.h"
 #include "kit/sheet_pages.h"
 
@@ -134,6 +136,7 @@ PlacedSheet DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage
     const double left = (paper.widthPt - SheetWidthPt) / 2;
     const double top = (paper.heightPt - SheetHeightPt) / 2;
     DrawCornerMarks(cr, left, top, left + SheetWidthPt, top + SheetHeightPt);
+    if (page.names) DrawNamesOverSheet(cr, *page.names, Chart.colored, left, top, SheetWidthPt / page.sheet->width);
     DrawSheetLabel(cr, page.name + " \u2013 " + KitLatitudeText() + " \u2013 bei 100 % drucken (Tats\u00e4chliche Gr\u00f6\u00dfe)",
                    left, paper.heightPt / 2);
     DrawSheetOverlay(cr, page, left, top);

@@ -11,6 +11,7 @@
 #include "base/byte_sink.h"
 #include "kit/kept_sheet.h"
 #include "kit/kit_paper.h"
+#include "stars/label_placer.h"
 
 // Drawn as vectors over a sheet's image on its page.
 enum class SheetOverlay { None, StrutCutLines, HorizonShade };
@@ -19,6 +20,8 @@ struct KitSheetPage {
     const KeptSheet* sheet;
     std::string name;  // "Grundblatt", the first words of the page's label
     SheetOverlay overlay = SheetOverlay::None;
+    // The names set over the sheet's star disc (see kit_names.h), if any.
+    const std::vector<PlacedName>* names = nullptr;
 };
 
 struct KitDocument {

@@ -11,6 +11,7 @@
 #include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
 #include "kit/horizon_shade.h"
+#include "kit/kit_names.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ KitMoment TonightAtNine() {
 }
 
 cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
-                                          const KeptSheet& cover, const KitMoment& moment) {
+                                          const KeptSheet& cover, const KitMoment& moment,
+                                          const std::vector<PlacedName>& names) {
     ChartSettings set = Chart;
     set.setDay = moment.day;
     set.setMonth = moment.month;
@@ -151,6 +153,10 @@ cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet
     cairo_rotate(cr, DiscAngle(0, rotation) - DiscAngle(0, 0));
     cairo_translate(cr, -scx, -scy);
     PaintPart(cr, smallBase.get());
+    // The names turn with the disc; the cover over them leaves those in
+    // the window.
+    cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
+    DrawNames(cr, names, Chart.colored);
     cairo_restore(cr);
 
     // Ink on film takes away light: white leaves the sheets below as they

@@ -3,9 +3,12 @@
 // turned to a date and clock time.
 #pragma once
 
+#include <vector>
+
 #include <cairo.h>
 
 #include "kit/kept_sheet.h"
+#include "stars/label_placer.h"
 
 // A day of the year and a clock time on the cover's hour ring.
 struct KitMoment {
@@ -21,8 +24,10 @@ KitMoment TonightAtNine();
 constexpr double PictureWidthPt = 92 * 72 / 25.4;
 
 // The stacked base sheet, cover and pointer, a quarter of the sheets'
-// size; the pointer lies over the date. The cover is the one printed on
-// film: it tints what lies under it, and the sky below the horizon is shaded
-// as on the set chart. The caller destroys the surface.
+// size; the pointer lies over the date, the names on the disc show in the
+// window. The cover is the one printed on film: it tints what lies under it,
+// and the sky below the horizon is shaded as on the set chart. The caller
+// destroys the surface.
 cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
-                                          const KeptSheet& cover, const KitMoment& moment);
+                                          const KeptSheet& cover, const KitMoment& moment,
+                                          const std::vector<PlacedName>& names);

@@ -12,8 +12,8 @@ using labels::Vector;
 
 // Room kept between two names, between a name and a symbol, and inside the
 // disc's edge (sheet pixels).
-constexpr double NameGap = 4;
-constexpr double SymbolGap = 3;
+constexpr double NameGap = 2;
+constexpr double SymbolGap = 2;
 constexpr double EdgeGap = 4;
 // How many places of a name without a free one are tried by moving the
 // names in their way.
@@ -43,6 +43,7 @@ struct Wanted {
     std::vector<std::string> layouts;
     std::vector<TextSize> sizes;
     PlaceSource source;
+    double fromPole = 0;  // the nearest drawn point of a figure
 };
 
 // Visits the places of every layout of the name, the first layout's first.
@@ -101,7 +102,7 @@ private:
 
 struct Board {
     const LabelChart& chart;
-    ObstacleGrid obstacles;
+    const ObstacleGrid& obstacles;
     std::vector<PlacedName> placed;
 };
 
@@ -321,6 +322,10 @@ std::vector<Wanted> ConstellationsWanted(const LabelChart& chart, const StarTabl
                                        [&chart, figure, preferred](TextSize size, const PlaceVisitor& visit) {
                                            return FigurePlaces(chart, figure, preferred, size, visit);
                                        }));
+        double& fromPole = wanted.back().second.fromPole;
+        fromPole = INFINITY;
+        for (const auto& [a, b] : figure.lines)
+            fromPole = std::min({fromPole, Distance(a, chart.centre), Distance(b, chart.centre)});
     }
     std::stable_sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) {
         if (a.second.required != b.second.required) return a.second.required;
@@ -387,15 +392,8 @@ bool PlaceByMovingOthers(Board& board, Wanted& w, const std::vector<Wanted>& all
     });
 }
 
-}  // namespace
-
-NamePlacement PlaceNames(const LabelChart& chart, const StarTable& stars, const NameTable& names,
-                         const MeasureName& measure) {
-    Board board{chart, ObstacleGrid(Obstacles(chart, stars, names)), {}};
-    std::vector<Wanted> wanted = StarsWanted(chart, stars, names, measure);
-    std::vector<Wanted> constellations = ConstellationsWanted(chart, stars, names, measure);
-    wanted.insert(wanted.end(), std::make_move_iterator(constellations.begin()),
-                  std::make_move_iterator(constellations.end()));
+NamePlacement PlaceInOrder(const LabelChart& chart, const ObstacleGrid& obstacles, std::vector<Wanted>& wanted) {
+    Board board{chart, obstacles, {}};
     NamePlacement placement;
     // The names the chart must carry have every place before the others
     // take any.
@@ -407,5 +405,35 @@ NamePlacement PlaceNames(const LabelChart& chart, const StarTable& stars, const 
             if (!PlaceByMovingOthers(board, *w, wanted) && required) placement.dropped.push_back(w->name.name);
     }
     placement.names = std::move(board.placed);
+    return placement;
+}
+
+}  // namespace
+
+NamePlacement PlaceNames(const LabelChart& chart, const StarTable& stars, const NameTable& names,
+                         const MeasureName& measure) {
+    const ObstacleGrid obstacles(Obstacles(chart, stars, names));
+    std::vector<Wanted> wanted = StarsWanted(chart, stars, names, measure);
+    std::vector<Wanted> constellations = ConstellationsWanted(chart, stars, names, measure);
+    wanted.insert(wanted.end(), std::make_move_iterator(constellations.begin()),
+                  std::make_move_iterator(constellations.end()));
+    NamePlacement placement = PlaceInOrder(chart, obstacles, wanted);
+    if (placement.dropped.empty()) return placement;
+    // Where names were dropped, the crowd is mostly about the pole, where
+    // a degree is fewest pixels: once more with the figures nearest to it
+    // first, after the stars and before them, and the best of the three.
+    for (const bool starsFirst : {true, false}) {
+        std::stable_sort(wanted.begin(), wanted.end(), [starsFirst](const Wanted& a, const Wanted& b) {
+            const auto rank = [starsFirst](const Wanted& w) {
+                if (!w.required) return 2;
+                return (w.name.kind == LabelKind::Star) == starsFirst ? 0 : 1;
+            };
+            if (rank(a) != rank(b)) return rank(a) < rank(b);
+            return a.fromPole < b.fromPole;
+        });
+        NamePlacement again = PlaceInOrder(chart, obstacles, wanted);
+        if (again.dropped.size() < placement.dropped.size()) placement = std::move(again);
+        if (placement.dropped.empty()) break;
+    }
     return placement;
 }

@@ -1,18 +1,62 @@
-// The names file read from any text.
+// The names file read from any text, and what it reads placed on the
+// shipped catalogue's chart in both hemispheres.
 #include <cstdint>
 #include <string>
 
 #include "base/errors.h"
+#include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
+#include "fonts/stroke_text.h"
+#include "graphics/surfaces.h"
+#include "fuzz_support.h"
+#include "stars/label_placer.h"
 #include "stars/name_table.h"
+#include "stars/star_catalogue.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+namespace {
+
+StarTable Catalogue;
+
+TextSize Size(LabelKind kind, const std::string& text) {
+    const double characters = static_cast<double>(text.size());
+    return kind == LabelKind::Constellation ? TextSize{17 * characters, 34} : TextSize{13 * characters, 29};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::EnterWorkFolder(argc, argv);
+    fuzz::StartWithSheets();
+    fuzz::CopyDataFile("STERNE.DAT");
+    Catalogue = ReadStarTable("STERNE.DAT");
+    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
+    Chart.limitingMagnitude = 4.5L;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    NameTable names;
     try {
-        ParseNameTable(text, "NAMEN.TXT");
+        names = ParseNameTable(text, "NAMEN.TXT");
     } catch (const StepError&) {
-        // a damaged record, reported
+        return 0;  // a damaged record, reported
     }
+    const long double latitude = size % 2 == 0 ? 50.24L : -89.9L;
+    Chart.latitude = latitude;
+    Chart.hemisphere = HemisphereOf(latitude);
+    Chart.chartRotation = static_cast<std::int32_t>(size % 360);
+    ApplyLatitude();
+    LabelChart chart;
+    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
+        if (!OnDisc(dec)) return std::nullopt;
+        return RotatedDiscPoint(ra, dec);
+    };
+    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
+    chart.radius = static_cast<double>(Sky.DiscRadius);
+    chart.limitingMagnitude = Chart.limitingMagnitude;
+    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
+    chart.objectRadius = ObjectCircleRadius;
+    PlaceNames(chart, Catalogue, names, Size);
     return 0;
 }

@@ -7,7 +7,9 @@ Each case runs sternkarte-batch in a fresh folder and checks the PDF it
 wrote: the pages and their paper, the sheet images (2680 x 2280 at 300 ppi,
 pixel for pixel the BMPs), the instruction page's words, a clean structure,
 and what is drawn over the images as a page renders: the card cover's
-strut cut lines, the set chart's shade below the horizon and its line."""
+strut cut lines, the set chart's shade below the horizon and its line, and the
+names on the star disc where they belong."""
+import math
 import re
 import shutil
 import subprocess
@@ -240,6 +242,114 @@ def set_chart(batch, data_dir):
         kit.close()
 
 
+# --- the names on the star disc ----------------------------------------------
+
+MM = 72 / 25.4  # points
+
+
+def name_table(data_dir):
+    """Star names by record number, and single-word constellation names
+    (as set, in capitals) with their figures' segments."""
+    stars, constellations = {}, {}
+    for line in (Path(data_dir) / "NAMEN.TXT").read_text(encoding="utf-8").splitlines():
+        fields = line.split("\t")
+        if fields[0] == "Stern":
+            stars[fields[2]] = int(fields[1])
+        elif fields[0] == "Sternbild" and " " not in fields[4]:
+            pairs = [tuple(int(n) for n in pair.split("-")) for pair in fields[5].split()]
+            constellations.setdefault(fields[4].upper(), []).extend(pairs)
+    return stars, constellations
+
+
+def star_places(data_dir):
+    """(declination, right ascension in degrees) of each record, from 1."""
+    data = (Path(data_dir) / "STERNE.DAT").read_bytes()
+    places = {}
+    for n in range(1, 1629):
+        _, dec, ra = (int.from_bytes(data[6 * (n - 1) + i:6 * (n - 1) + i + 2], "little", signed=True)
+                      for i in (0, 2, 4))
+        places[n] = (dec / 300, ra / 1000 * 15)
+    return places
+
+
+def page_point(latitude, dec, ra, page_size):
+    """Where a sky position lies on the base sheet's page, in the points of
+    pdftotext (origin top left): the disc's projection, linear in the
+    declination, then the sheet at 300 dpi in the middle of the page."""
+    north = latitude > 0
+    if north:
+        r = 971 * (90 - dec) / (180 - latitude)
+        t = -math.radians(ra)
+    else:
+        r = 971 * (dec + 90) / (latitude + 180)
+        t = math.radians(ra)
+    x, y = 1340 + r * math.sin(t), 1140 + r * math.cos(t)
+    scale = 72 / 300
+    left = (page_size[0] - SHEET_WIDTH * scale) / 2
+    top = (page_size[1] - SHEET_HEIGHT * scale) / 2
+    return left + x * scale, top + y * scale
+
+
+def segment_distance(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def found_words(kit, page):
+    """(text, centre) of every word pdftotext finds on the page; of names set
+    at a slant it finds only those turned near a quarter."""
+    xml = tool("pdftotext", "-f", str(page), "-l", str(page), "-bbox", str(kit.pdf), "-")
+    words = []
+    for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', xml):
+        x0, y0, x1, y1 = (float(v) for v in m.groups()[:4])
+        words.append((m[5], ((x0 + x1) / 2, (y0 + y1) / 2)))
+    return words
+
+
+def names_on_base_page(batch, data_dir, answers, suffix, latitude):
+    """The star names found lie within 8 mm of their stars, the one-word
+    constellation names within 10 mm of their figures' lines, and some of
+    each are found."""
+    sheets = [f"{kind}{suffix}.bmp" for kind in ("Grundblatt", "Zeiger", "Deckblatt")]
+    kit = Kit(batch, data_dir, answers, {"PAPERSIZE": "a4"}, f"Bastelbogen{suffix}.pdf", sheets)
+    try:
+        page_size = (841.89, 595.276)
+        stars, constellations = name_table(data_dir)
+        places = star_places(data_dir)
+        at = lambda n: page_point(latitude, *places[n], page_size)
+        seen_stars, seen_constellations = [], []
+        for text, centre in found_words(kit, 2):
+            if text in stars:
+                seen_stars.append(text)
+                distance = math.dist(centre, at(stars[text]))
+                kit.expect(distance <= 8 * MM, f"{text} {distance / MM:.1f} mm from its star")
+            elif text in constellations:
+                seen_constellations.append(text)
+                distance = min(segment_distance(centre, at(a), at(b)) for a, b in constellations[text])
+                kit.expect(distance <= 10 * MM, f"{text} {distance / MM:.1f} mm from its figure")
+        kit.expect(seen_stars and seen_constellations,
+                   f"found only the stars {seen_stars} and the constellations {seen_constellations}")
+        # The sheet's image is the BMP still, the names are text over it.
+        kit.check_sheet_images(2)
+        return kit.faults
+    finally:
+        kit.close()
+
+
+def names_on_set_chart(batch, data_dir):
+    kit = Kit(batch, data_dir, [""] * 13 + ["j", "22", "12", "21.00"], {"PAPERSIZE": "a4"},
+              "kombinierteSternkarte.pdf", ["kombinierteSternkarte.bmp"])
+    try:
+        stars, constellations = name_table(data_dir)
+        words = {text for text, _ in found_words(kit, 1)}
+        kit.expect(words & set(stars) and words & set(constellations), f"no names among {sorted(words)}")
+        return kit.faults
+    finally:
+        kit.close()
+
+
 LATITUDE_50 = "50° n.B."
 CASES = {
     "a4": lambda b, d: planisphere(b, d, DEFAULTS, {"PAPERSIZE": "a4"}, "50nB", A4,
@@ -256,6 +366,9 @@ CASES = {
     "paper_unknown": lambda b, d: planisphere(b, d, DEFAULTS, {"PAPERSIZE": "quadrat"}, "50nB", A4, [],
                                               r'Papierformat "quadrat" ist unbekannt'),
     "set_chart": set_chart,
+    "names_north": lambda b, d: names_on_base_page(b, d, DEFAULTS, "50nB", 50.24),
+    "names_south": lambda b, d: names_on_base_page(b, d, ["", "-33.9"] + [""] * 13, "34sB", -33.9),
+    "names_set_chart": names_on_set_chart,
 }
 
 

@@ -57,15 +57,18 @@ class Sheets:
 
 
 class StepFailed:
-    """Status 3 with the message; only the sheets before the failed step."""
+    """Status 3 with the message; only the sheets before the failed step,
+    and their kits unless `kits` names those written (none when the kit's
+    own step failed)."""
 
-    def __init__(self, pattern, written=()):
-        self.pattern, self.written = pattern, written
+    def __init__(self, pattern, written=(), kits=None):
+        self.pattern, self.written, self.kits = pattern, written, kits
 
     def judge(self, run, reference):
         if run.status != 3 or not message_matches(run, self.pattern):
             return f"status {run.status}, stderr {run.stderr.strip()[-300:]!r}, expected 3 and /{self.pattern}/"
-        if run.sheets != sorted(self.written) or run.kits != kits_for(self.written):
+        kits = kits_for(self.written) if self.kits is None else sorted(self.kits)
+        if run.sheets != sorted(self.written) or run.kits != kits:
             return f"sheets {run.sheets}, kits {run.kits}, expected {sorted(self.written)}"
         return None
 
@@ -75,15 +78,17 @@ class StepFailed:
 
 class Halted:
     """Status 1, "Datei nicht gefunden: NAME", only the sheets before the
-    step that needed the file."""
+    step that needed the file, and their kits unless `kits` names those
+    written."""
 
-    def __init__(self, name, written=()):
-        self.name, self.written = name, written
+    def __init__(self, name, written=(), kits=None):
+        self.name, self.written, self.kits = name, written, kits
 
     def judge(self, run, reference):
         if run.status != 1 or not message_matches(run, f"Datei nicht gefunden: {self.name}"):
             return f"status {run.status}, stderr {run.stderr.strip()[-300:]!r}"
-        if run.sheets != sorted(self.written) or run.kits != kits_for(self.written):
+        kits = kits_for(self.written) if self.kits is None else sorted(self.kits)
+        if run.sheets != sorted(self.written) or run.kits != kits:
             return f"sheets {run.sheets}, kits {run.kits}, expected {sorted(self.written)}"
         return None
 
@@ -169,8 +174,11 @@ SPECIAL_ENTRIES = {
     "link_to_a_folder": (lambda p: p.symlink_to("/"), "es ist ein Ordner"),
     "link_in_a_circle": (lambda p: p.symlink_to(p.name), "zu viele symbolische Verkn.pfungen"),
 }
-# The sheets written before the step that reads the file.
-READ_AFTER = {"LITT.CHR": (), "STERNE.DAT": (), "STERNB.LIN": (), "ZEITGL.DAT": SET[:1], "sternkarte.txt": ()}
+# The sheets written before the step that reads the file; the names are
+# read for the kit, which is then not written.
+READ_AFTER = {"LITT.CHR": (), "STERNE.DAT": (), "STERNB.LIN": (), "ZEITGL.DAT": SET[:1], "sternkarte.txt": (),
+              "NAMEN.TXT": SET}
+NO_KIT = {"NAMEN.TXT": ()}
 
 
 def special_rows():
@@ -179,7 +187,7 @@ def special_rows():
         for kind, (make, reason) in SPECIAL_ENTRIES.items():
             pattern = re.escape(name) + " kann nicht gelesen werden: " + reason
             rows[f"{name}_{kind}"] = (lambda make=make, name=name: {name: make}, DEFAULTS,
-                                      StepFailed(pattern, written=written))
+                                      StepFailed(pattern, written=written, kits=NO_KIT.get(name)))
     return rows
 
 
@@ -281,6 +289,23 @@ ROWS = {
     "eot_value_beyond_range": (
         edit("ZEITGL.DAT", lambda d: value_on_line(d, 7, b"1e5000")), WITH_LOOP,
         StepFailed(r"ZEITGL\.DAT, Zeile 7", written=SET[:1])),
+    # the names, read for the kit: the sheets are written in any case
+    "names_missing": (lambda: {"NAMEN.TXT": None}, DEFAULTS, Halted("NAMEN.TXT", written=SET, kits=())),
+    "names_empty": (edit("NAMEN.TXT", lambda d: b""), DEFAULTS, Sheets(like={})),
+    "names_comments_only": (edit("NAMEN.TXT", lambda d: first_lines(d, 6)), DEFAULTS, Sheets(like={})),
+    "names_cr_only": (edit("NAMEN.TXT", lambda d: d.replace(b"\n", b"\r")), DEFAULTS, Sheets(like={})),
+    "names_crlf": (edit("NAMEN.TXT", lambda d: d.replace(b"\n", b"\r\n")), DEFAULTS, Sheets(like={})),
+    "names_beyond_its_bound": (edit("NAMEN.TXT", lambda d: d + b"#" * (64 * KB)), DEFAULTS,
+                               StepFailed(r"NAMEN\.TXT ist zu gro", written=SET, kits=())),
+    "names_record_number_beyond_the_catalogue": (
+        edit("NAMEN.TXT", lambda d: value_on_line(d, 100, b"Stern\t1629\tNirgends")), DEFAULTS,
+        StepFailed(r"NAMEN\.TXT, Zeile 100: eine Satznummer ist keine Zahl von 1 bis 1628", written=SET, kits=())),
+    "names_figure_without_pairs": (
+        edit("NAMEN.TXT", lambda d: value_on_line(d, 7, b"Sternbild\tAnd\t5.26\t37.42\tAndromeda\t12 13")),
+        DEFAULTS, StepFailed(r"NAMEN\.TXT, Zeile 7: eine Linie der Figur ist kein Paar", written=SET, kits=())),
+    "names_latin1": (edit("NAMEN.TXT", lambda d: d.decode("utf-8").encode("latin-1")), DEFAULTS,
+                     StepFailed(r"NAMEN\.TXT, Zeile \d+: der Name ist kein UTF-8", written=SET, kits=())),
+    "names_random": (lambda: {"NAMEN.TXT": random_bytes("names", 10240)}, DEFAULTS, SheetsOrError()),
     # the intro text: shown on the window only, so the sheets stay the same
     "intro_missing": (lambda: {"sternkarte.txt": None}, DEFAULTS, Sheets(like={})),
     "intro_empty": (edit("sternkarte.txt", lambda d: b""), DEFAULTS, Sheets(like={})),
@@ -315,7 +340,7 @@ def main():
         print(__doc__)
         return 2
     batch, data_dir = sys.argv[1], Path(sys.argv[2])
-    for name in ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "ZEITGL.DAT", "sternkarte.txt"):
+    for name in ("LITT.CHR", "STERNE.DAT", "STERNB.LIN", "NAMEN.TXT", "ZEITGL.DAT", "sternkarte.txt"):
         ORIGINAL[name] = (data_dir / name).read_bytes()
     names = sys.argv[3:] or list(ROWS)
     unknown = [n for n in names if n not in ROWS]

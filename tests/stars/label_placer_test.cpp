@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <map>
-#include <set>
+#include <string>
 
 #include "stars/label_placer.h"
 #include "stars/shipped_data.h"
 #include "stars/star_fixture.h"
+#include "support/name_placement_rules.h"
 
 namespace {
-
-using labels::Vector;
 
 // Sizes near those of the kit's fonts: 7 pt letters spaced apart, 6 pt
 // italics (a byte for a letter makes umlauts a little wider).
@@ -26,73 +22,6 @@ TextSize ModelSize(LabelKind kind, const std::string& text) {
     return kind == LabelKind::Constellation ? TextSize{17 * longest, 34 * lines} : TextSize{13 * longest, 29 * lines};
 }
 
-LabelChart ChartOfSky() {
-    LabelChart chart;
-    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
-        if (!OnDisc(dec)) return std::nullopt;
-        return RotatedDiscPoint(ra, dec);
-    };
-    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
-    chart.radius = static_cast<double>(Sky.DiscRadius);
-    chart.limitingMagnitude = Chart.limitingMagnitude;
-    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
-    chart.objectRadius = ObjectCircleRadius;
-    return chart;
-}
-
-using Corners = std::array<Vector, 4>;
-
-Corners CornersOf(const labels::Box& b) {
-    const double c = std::cos(b.angle), s = std::sin(b.angle);
-    Corners corners;
-    const double signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        const double u = signs[i][0] * b.halfWidth, v = signs[i][1] * b.halfHeight;
-        corners[i] = {b.centre.x + u * c - v * s, b.centre.y + u * s + v * c};
-    }
-    return corners;
-}
-
-double Cross(Vector o, Vector a, Vector b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-bool Inside(const Corners& polygon, Vector p) {
-    bool positive = false, negative = false;
-    for (int i = 0; i < 4; ++i) {
-        const double side = Cross(polygon[i], polygon[(i + 1) % 4], p);
-        positive |= side > 0;
-        negative |= side < 0;
-    }
-    return !(positive && negative);
-}
-
-bool EdgesCross(Vector a, Vector b, Vector c, Vector d) {
-    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
-    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
-}
-
-bool Overlap(const Corners& p, const Corners& q) {
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (EdgesCross(p[i], p[(i + 1) % 4], q[j], q[(j + 1) % 4])) return true;
-    return Inside(p, q[0]) || Inside(q, p[0]);
-}
-
-double PointSegment(Vector p, Vector a, Vector b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
-    const double t = length == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// How far a point lies from the box's area (0 inside).
-double DistanceToBox(const Corners& box, Vector p) {
-    if (Inside(box, p)) return 0;
-    double nearest = INFINITY;
-    for (int i = 0; i < 4; ++i) nearest = std::min(nearest, PointSegment(p, box[i], box[(i + 1) % 4]));
-    return nearest;
-}
-
-Vector At(SheetPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-
 class LabelPlacerTest : public StarSheetTest {
 protected:
     void SetLatitude(long double latitude, std::int32_t rotation = 0) {
@@ -102,80 +31,8 @@ protected:
         ApplyLatitude();
     }
 
-    // Every rule of a readable chart, checked on the placer's output.
-    // droppable: how many of the names the chart should carry may go
-    // without a place; each must then be reported.
     void CheckPlacement(const NamePlacement& placement, std::size_t droppable = 0) {
-        const LabelChart chart = ChartOfSky();
-        std::vector<Corners> boxes;
-        for (const PlacedName& n : placement.names) boxes.push_back(CornersOf(n.box));
-
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
-                    << placement.names[i].name << " on " << placement.names[j].name;
-
-        // The symbols no name may cover.
-        std::vector<std::pair<Vector, double>> symbols;
-        for (const StarRecord& star : stars)
-            if (StarMagnitude(star) < std::min(3.0L, Chart.limitingMagnitude) && OnDisc(StarDeclination(star)))
-                symbols.emplace_back(At(StarPoint(star)), StarRadius(StarMagnitude(star)));
-        for (const OtherObject& o : OtherObjects)
-            if (OnDisc(o.declination))
-                symbols.emplace_back(At(RotatedDiscPoint(o.rightAscensionHours * 15, o.declination)), ObjectCircleRadius);
-
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const PlacedName& n = placement.names[i];
-            SCOPED_TRACE(n.name);
-            for (const Vector corner : boxes[i])
-                EXPECT_LE(std::hypot(corner.x - chart.centre.x, corner.y - chart.centre.y), chart.radius);
-            EXPECT_GT(n.box.halfWidth, 0);
-            EXPECT_GT(n.box.halfHeight, 0);
-            for (const auto& [centre, radius] : symbols) EXPECT_GE(DistanceToBox(boxes[i], centre), radius);
-            // The top faces the pole: the text's up (sin a, -cos a) points to the centre.
-            const double toPole = std::hypot(chart.centre.x - n.box.centre.x, chart.centre.y - n.box.centre.y);
-            if (toPole > 1) {
-                const double up = (std::sin(n.box.angle) * (chart.centre.x - n.box.centre.x) -
-                                   std::cos(n.box.angle) * (chart.centre.y - n.box.centre.y)) / toPole;
-                EXPECT_GT(up, 0.9999);
-            }
-            if (n.kind == LabelKind::Star) {
-                const StarRecord& star = stars[n.star - 1];
-                const Vector at = At(StarPoint(star));
-                EXPECT_LE(std::hypot(at.x - n.box.centre.x, at.y - n.box.centre.y), 8 * 300 / 25.4);
-                EXPECT_GE(DistanceToBox(boxes[i], at), StarRadius(StarMagnitude(star)));
-            } else {
-                double nearest = INFINITY;
-                for (const FigureSegment& s : names.constellations.at(n.constellation).figure) {
-                    const StarRecord &a = stars[s.from - 1], &b = stars[s.to - 1];
-                    if (OnDisc(StarDeclination(a)) && OnDisc(StarDeclination(b)))
-                        nearest = std::min(nearest, PointSegment(n.box.centre, At(StarPoint(a)), At(StarPoint(b))));
-                }
-                EXPECT_LE(nearest, 10 * 300 / 25.4);
-            }
-        }
-
-        // Required: every named star drawn on the disc, every constellation
-        // with more than half of its figure's stars on it.
-        std::multiset<std::string> shown, required;
-        for (const PlacedName& n : placement.names) shown.insert(n.name);
-        for (const StarName& s : names.stars)
-            if (StarMagnitude(stars[s.star - 1]) < Chart.limitingMagnitude && OnDisc(StarDeclination(stars[s.star - 1])))
-                required.insert(s.name);
-        for (const ConstellationName& c : names.constellations) {
-            std::set<int> all, on;
-            for (const FigureSegment& s : c.figure)
-                for (const int star : {s.from, s.to}) {
-                    all.insert(star);
-                    if (OnDisc(StarDeclination(stars[star - 1]))) on.insert(star);
-                }
-            if (2 * on.size() > all.size()) required.insert(c.name);
-        }
-        const std::multiset<std::string> dropped(placement.dropped.begin(), placement.dropped.end());
-        for (const std::string& name : required)
-            EXPECT_TRUE(shown.count(name) || dropped.count(name)) << "missing and not reported: " << name;
-        for (const std::string& name : dropped) EXPECT_TRUE(required.count(name) && !shown.count(name)) << name;
-        EXPECT_LE(dropped.size(), droppable);
+        name_rules::CheckNamePlacement(placement, stars, names, droppable);
     }
 
     const StarTable stars = ShippedStars();
@@ -187,19 +44,19 @@ protected:
 // constellations of long names find no place.
 TEST_F(LabelPlacerTest, NamesAreReadableAtEveryLatitude) {
     const std::pair<long double, std::size_t> cases[] = {{90, 0},    {50, 0},    {10, 0}, {0, 0},
-                                                         {-0.3L, 8}, {-33.9L, 3}, {-90, 0}};
+                                                         {-0.3L, 4}, {-33.9L, 1}, {-90, 0}};
     for (const auto& [latitude, droppable] : cases) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
-        CheckPlacement(PlaceNames(ChartOfSky(), stars, names, ModelSize), droppable);
+        CheckPlacement(PlaceNames(name_rules::ChartOfSky(), stars, names, ModelSize), droppable);
     }
 }
 
 TEST_F(LabelPlacerTest, NamesTurnWithTheSetChart) {
     SetLatitude(50.24L);
-    const NamePlacement plain = PlaceNames(ChartOfSky(), stars, names, ModelSize);
+    const NamePlacement plain = PlaceNames(name_rules::ChartOfSky(), stars, names, ModelSize);
     SetLatitude(50.24L, 137);
-    const NamePlacement turned = PlaceNames(ChartOfSky(), stars, names, ModelSize);
+    const NamePlacement turned = PlaceNames(name_rules::ChartOfSky(), stars, names, ModelSize);
     CheckPlacement(turned);
     EXPECT_EQ(plain.names.size(), turned.names.size());
 }

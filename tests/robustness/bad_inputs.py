@@ -305,7 +305,8 @@ ROWS = {
         DEFAULTS, StepFailed(r"NAMEN\.TXT, Zeile 7: eine Linie der Figur ist kein Paar", written=SET, kits=())),
     "names_latin1": (edit("NAMEN.TXT", lambda d: d.decode("utf-8").encode("latin-1")), DEFAULTS,
                      StepFailed(r"NAMEN\.TXT, Zeile \d+: der Name ist kein UTF-8", written=SET, kits=())),
-    "names_random": (lambda: {"NAMEN.TXT": random_bytes("names", 10240)}, DEFAULTS, SheetsOrError()),
+    "names_random": (lambda: {"NAMEN.TXT": random_bytes("names", 10240)}, DEFAULTS,
+                     StepFailed(r"NAMEN\.TXT, Zeile \d+: ", written=SET, kits=())),
     # the intro text: shown on the window only, so the sheets stay the same
     "intro_missing": (lambda: {"sternkarte.txt": None}, DEFAULTS, Sheets(like={})),
     "intro_empty": (edit("sternkarte.txt", lambda d: b""), DEFAULTS, Sheets(like={})),

@@ -41,11 +41,12 @@ std::uint64_t PairsModulo(std::uint64_t n) {
 }
 
 // Turns runs into deflate's literals and back references for `Out` (which
-// has Literal(byte) and Match(length, distance)), and sums the checksum.
+// has Literal(byte) and Match(length, distance)), and sums the checksum
+// when asked to.
 template <typename Out>
 class RunTokens {
 public:
-    explicit RunTokens(Out& out) : out_(out) {}
+    RunTokens(Out& out, bool sumChecksum) : out_(out), sumChecksum_(sumChecksum) {}
 
     void Put(const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
         if (count == 0) return;
@@ -59,7 +60,7 @@ public:
         repeats_ = count;
     }
 
-    // Puts out the last run; gives the Adler-32 of all runs.
+    // Puts out the last run; gives the Adler-32 of all runs, if summed.
     std::uint32_t Finish() {
         Flush();
         return adlerB_ << 16 | adlerA_;
@@ -71,7 +72,7 @@ private:
     // literals.
     void Flush() {
         if (repeats_ == 0) return;
-        AddToChecksum();
+        if (sumChecksum_) AddToChecksum();
         for (std::uint32_t i = 0; i < size_; ++i) out_.Literal(pattern_[i]);
         const std::uint64_t total = (repeats_ - 1) * size_;
         std::uint64_t left = total;
@@ -104,6 +105,7 @@ private:
     }
 
     Out& out_;
+    bool sumChecksum_;
     std::uint8_t pattern_[4] = {};
     std::uint32_t size_ = 0;
     std::uint64_t repeats_ = 0;
@@ -250,7 +252,7 @@ void WriteCodes(BitWriter& bits, const HuffmanCode& literals, const HuffmanCode&
 
 std::string DeflateRuns(const std::function<void(const RunVisitor&)>& forEachRun) {
     SymbolCounts counts;
-    RunTokens<SymbolCounts> counting(counts);
+    RunTokens<SymbolCounts> counting(counts, true);
     forEachRun([&counting](const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
         counting.Put(pattern, size, count);
     });
@@ -265,7 +267,7 @@ std::string DeflateRuns(const std::function<void(const RunVisitor&)>& forEachRun
     BitWriter bits(out);
     WriteCodes(bits, literals, distances);
     SymbolWriter symbols{bits, literals, distances};
-    RunTokens<SymbolWriter> writing(symbols);
+    RunTokens<SymbolWriter> writing(symbols, false);
     forEachRun([&writing](const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
         writing.Put(pattern, size, count);
     });

@@ -206,7 +206,10 @@ void PaintStillParts(const PlanisphereParts& parts, Canvas& frame) {
 }
 
 void ComposeTurnedDisc(const PlanisphereParts& parts, long double degrees, Canvas& frame) {
-    const long double turn = std::fmod(degrees, 360.0L) * std::numbers::pi_v<long double> / 180;
+    // Into [0, 360) first, so that angles a whole turn apart give one frame.
+    long double reduced = std::fmod(degrees, 360.0L);
+    if (reduced < 0) reduced += 360;
+    const long double turn = reduced * std::numbers::pi_v<long double> / 180;
     const double c = static_cast<double>(std::cos(turn)), s = static_cast<double>(std::sin(turn));
     const double half = parts.discSize / 2.0;
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * One)); };

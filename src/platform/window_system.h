@@ -28,12 +28,25 @@ struct Modifiers {
     bool alt = false;
 };
 
+// The mouse in the main window, at (x, y) of its client area (pixels):
+// a button pressed, the mouse moved with it held, the button let go, or the
+// wheel turned by `wheelSteps` notches (positive towards the user).
+enum class MouseAction { Press, Drag, Release, Wheel };
+
+struct MouseEvent {
+    MouseAction action = MouseAction::Press;
+    int x = 0;
+    int y = 0;
+    int wheelSteps = 0;
+};
+
 // What the program answers to the window's events. The window system calls
 // these on its one thread; onTick also runs inside the modal dialog's loop.
 struct EventHandlers {
     void (*onTick)() = nullptr;
     void (*onKeyDown)(VirtualKey key, Modifiers mods) = nullptr;
     void (*onKeyPressed)(unsigned char character) = nullptr;
+    void (*onMouse)(const MouseEvent& event) = nullptr;
 };
 
 // Geometry of the input dialog, computed by the program for each question.

@@ -184,6 +184,8 @@ void DrawCoverSheet() {
     DrawLocationLabel(c);
     if (Chart.drawSetChart) DrawSetChartCaption();
     SaveSheet(Chart.drawSetChart ? SheetFile::SetChart : SheetFile::Cover);
-    ShowClosingPrompt(" neue Eingabe mit \"Esc\", \"StrC\": Abbruch des Programms - gespeichert in " +
+    // A set of three sheets can be turned in the window.
+    const std::string turnKey = Chart.drawSetChart ? "" : ", \"d\": Karte drehen";
+    ShowClosingPrompt(" neue Eingabe mit \"Esc\"" + turnKey + ", \"StrC\": Abbruch des Programms - gespeichert in " +
                       SheetFolder());
 }

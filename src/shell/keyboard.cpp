@@ -1,6 +1,7 @@
 #include "shell/keyboard.h"
 
 #include "shell/program.h"
+#include "shell/turn_view.h"
 
 KeyboardState Keyboard;
 
@@ -59,10 +60,22 @@ bool KeyPressed() { return !Keyboard.KeyBuffer.empty(); }
 
 void OnKeyDown(platform::VirtualKey key, platform::Modifiers mods) {
     if (key == VirtualKey::LetterC && mods.ctrl && !mods.shift && !mods.alt) EndProgram(0);
+    if (TurnViewActive()) {
+        TurnViewKeyDown(key, mods);
+        return;
+    }
     const std::uint8_t code = KeyCode(key, mods);
     if (code != NoCode) AppendCode(code);
 }
 
 void OnKeyPressed(unsigned char character) {
+    if (TurnViewActive()) {
+        TurnViewCharacter(character);
+        return;
+    }
     AppendCode(character == 13 ? EnterCode : character);
+}
+
+void OnMouse(const platform::MouseEvent& event) {
+    if (TurnViewActive()) TurnViewMouse(event);
 }

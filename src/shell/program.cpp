@@ -21,6 +21,7 @@
 #include "shell/sheet_setup.h"
 #include "shell/saved_files.h"
 #include "shell/shell_state.h"
+#include "shell/turn_view.h"
 #include "shell/signals.h"
 #include "sheets/horizon_window.h"
 
@@ -44,6 +45,7 @@ void ResetProgramState() {
     Export = ExportState{};
     Cover = CoverSheetState{};
     Kit = KitState{};
+    TurnView = TurnViewState{};
     DataFiles = DataFileState{};
     FreeFont();
     StrokeText = StrokeTextState{};
@@ -65,7 +67,7 @@ void StartProgram(platform::WindowSystem& system, const std::string& executableP
 }
 
 int RunProgram(platform::WindowSystem& system) {
-    return system.run({OnTimer, OnKeyDown, OnKeyPressed});
+    return system.run({OnTimer, OnKeyDown, OnKeyPressed, OnMouse});
 }
 
 void OnCreate() {

@@ -14,12 +14,14 @@
 #include "shell/program.h"
 #include "shell/saved_files.h"
 #include "shell/shell_state.h"
+#include "shell/turn_view.h"
 
 namespace {
 
 constexpr std::uint8_t EscKey = 27;
 constexpr std::uint8_t InvertWaitKey = 'e';
 constexpr std::uint8_t PauseKey = 'p';
+constexpr std::uint8_t TurnViewKey = 'd';
 
 void RunHook(void (*hook)()) {
     if (hook != nullptr) hook();
@@ -57,6 +59,9 @@ void HandleKey(std::uint8_t key) {
             break;
         case InvertWaitKey: Shell.waitForKey = !Shell.waitForKey; break;
         case PauseKey: BeginPause(); break;
+        case TurnViewKey:
+            if (TurnViewOffered()) OpenTurnView();
+            break;
         default: break;
     }
 }
@@ -91,6 +96,8 @@ bool Step() {
     HandleKey(key);
     // The old settings must not draw while the new questions are still owed.
     if (Shell.aborted) return drew;
+    // The view shows a frame of its own.
+    if (TurnViewActive()) return false;
     DrawNextSheet();
     return drew;
 }
@@ -112,7 +119,10 @@ void RunPendingSheet() {
         if (Shell.coverPending) RunHook(Shell.CoverSheetHook);
         if (!Export.lastSaved.empty()) Draw.StatusText = SavedInFolder(Export.lastSaved);
         // A complete set adds its print kit, which names itself in the caption.
-        if (Shell.coverPending) RunHook(Shell.KitHook);
+        if (Shell.coverPending) {
+            KeepSheetsForTurnView();
+            RunHook(Shell.KitHook);
+        }
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
         ReportStepError(error.what());
@@ -138,7 +148,11 @@ void OnTimer() {
 // exhausted memory or the cancelled dialog end it.
 void RunStep() {
     try {
-        Shell.stepDrew = Step();
+        // The open view draws itself; the sheets' steps wait until it closes.
+        if (TurnViewActive())
+            TurnViewTick();
+        else
+            Shell.stepDrew = Step();
     } catch (const StepError& error) {
         ReportStepError(error.what());
         Shell.stepDrew = true;

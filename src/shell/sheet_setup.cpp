@@ -16,6 +16,7 @@
 #include "shell/intro_page.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
+#include "shell/turn_view.h"
 
 void SetUpSheets() {
     SelectCanvases();
@@ -41,5 +42,7 @@ void StartNewSet() {
     // The sheets' captions and prompts.
     SetTextFont("Courier", 12, FontStyle::Normal);
     SetTextBackground(White);
+    // The view turns the sheets of the last set of three; a new set has none yet.
+    ForgetTurnViewSheets();
     BeginSheetPhases();
 }

@@ -29,6 +29,12 @@ if(TARGET sternkarte)
     COMMAND timeout 240 bash ${CMAKE_CURRENT_LIST_DIR}/window_signals.sh
             $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data $<TARGET_FILE:write_shim>)
   list(APPEND e2e_tests e2e_window_signals)
+  if(TARGET sternkarte-batch)
+    add_test(NAME e2e_turn_view
+      COMMAND timeout 280 bash ${CMAKE_CURRENT_LIST_DIR}/turn_view.sh
+              $<TARGET_FILE:sternkarte> ${CMAKE_SOURCE_DIR}/data $<TARGET_FILE:sternkarte-batch>)
+    list(APPEND e2e_tests e2e_turn_view)
+  endif()
   set_tests_properties(${e2e_tests} PROPERTIES TIMEOUT 300)
   if(STERNKARTE_SANITIZE)
     # Full stacks, so that the suppressions can name FLTK's font cache.

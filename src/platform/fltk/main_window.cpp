@@ -80,6 +80,19 @@ int TGrundfenster::handle(int event) {
         case FL_KEYDOWN:
             deliverKey();
             return 1;  // Esc among them: an ordinary key, never a close request
+        case FL_PUSH:  // taken, so that the drags and the release follow
+            deliverMouse(MouseAction::Press);
+            return 1;
+        case FL_DRAG:
+            deliverMouse(MouseAction::Drag);
+            return 1;
+        case FL_RELEASE:
+            deliverMouse(MouseAction::Release);
+            return 1;
+        case FL_MOUSEWHEEL:
+            if (Fl::event_dy() == 0) return 0;
+            deliverMouse(MouseAction::Wheel);
+            return 1;
         default:
             return Fl_Window::handle(event);
     }
@@ -93,6 +106,12 @@ void TGrundfenster::deliverKey() {
     if (handlers_->onKeyDown != nullptr) handlers_->onKeyDown(key.key, key.mods);
     if (handlers_->onKeyPressed != nullptr)
         for (char c : key.characters) handlers_->onKeyPressed(static_cast<unsigned char>(c));
+}
+
+void TGrundfenster::deliverMouse(MouseAction action) {
+    if (handlers_ == nullptr || handlers_->onMouse == nullptr) return;
+    const int steps = action == MouseAction::Wheel ? Fl::event_dy() : 0;
+    handlers_->onMouse({action, Fl::event_x(), Fl::event_y(), steps});
 }
 
 // The window's callback runs on a close request and, in FLTK, also on an Esc

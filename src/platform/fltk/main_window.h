@@ -33,6 +33,7 @@ public:
 private:
     explicit TGrundfenster(ScreenArea screen);
     void deliverKey();
+    void deliverMouse(MouseAction action);
     static void OnClose(Fl_Widget* widget, void*);
 
     const EventHandlers* handlers_ = nullptr;

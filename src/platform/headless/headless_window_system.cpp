@@ -40,6 +40,10 @@ void HeadlessWindowSystem::pressKey(VirtualKey key, Modifiers mods) {
     if (mainWindowActive() && handlers_.onKeyDown != nullptr) handlers_.onKeyDown(key, mods);
 }
 
+void HeadlessWindowSystem::mouse(const MouseEvent& event) {
+    if (mainWindowActive() && handlers_.onMouse != nullptr) handlers_.onMouse(event);
+}
+
 void HeadlessWindowSystem::tick() {
     if (handlers_.onTick != nullptr) handlers_.onTick();
 }

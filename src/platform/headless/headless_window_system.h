@@ -53,6 +53,7 @@ public:
     // Key events reach the handlers at once, as a key typed now.
     void pressCharacter(unsigned char character);
     void pressKey(VirtualKey key, Modifiers mods = {});
+    void mouse(const MouseEvent& event);
     void tick();
     // run() ticks until this returns true (checked before every tick).
     void setStopCondition(bool (*stop)()) { stop_ = stop; }

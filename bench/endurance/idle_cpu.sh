@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the 1 ms timer costs while the window program waits: its CPU share
 # (user + system time over wall time, from /proc/PID/stat) over SECONDS,
-# once with the first input dialog open and once at the prompt after the
-# base sheet, under Xvfb.
+# with the first input dialog open, at the prompt after the base sheet and
+# in the turnable view after the set, under Xvfb.
 #
 # usage: bench/endurance/idle_cpu.sh [PROGRAM] [SECONDS]
 #   default: build/sternkarte, 60 seconds
@@ -39,5 +39,13 @@ for ((i = 0; i < 15; i++)); do answer_dialog ""; done
 wait_until 120 "the base sheet" test -f "$work/Grundblatt50nB.bmp"
 sleep 1
 measure "waiting at the prompt after a sheet"
+xdotool key space
+wait_until 120 "the pointer" test -f "$work/Zeiger50nB.bmp"
+xdotool key space
+wait_until 120 "the kit" test -f "$work/Bastelbogen50nB.pdf"
+sleep 1
+xdotool key d
+sleep 2
+measure "the turnable view, untouched"
 xdotool key ctrl+c
 wait_for_exit 30

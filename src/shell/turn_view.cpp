@@ -151,7 +151,7 @@ void SaveSetChart() {
     TurnView.saveDue = false;
     const ChartSettings chart = Chart;
     const AnswerTexts answers = Answers;
-    Answers.setChart = 'j';
+    Answers.setChart = "j";
     Answers.day = std::to_string(TurnView.moment.day);
     Answers.month = std::to_string(TurnView.moment.month);
     Answers.time = HhMmText(TurnView.moment);

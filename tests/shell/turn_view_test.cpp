@@ -237,7 +237,7 @@ TEST_F(TurnViewTest, SaveWritesTheSetChartOfTheQuestions) {
         ASSERT_FALSE(viewPdf.empty()) << c.place;
         EXPECT_TRUE(TurnViewActive());
         EXPECT_FALSE(Chart.drawSetChart);
-        EXPECT_EQ(Answers.setChart, 'n');
+        EXPECT_EQ(Answers.setChart, "n");
         Key(27);
         // The dialog's set chart of the same moment.
         std::vector<std::string> set = c.answers;

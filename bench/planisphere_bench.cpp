@@ -1,6 +1,5 @@
 // One step of the turnable planisphere: the disc composed under the cover
-// for a new angle at 1340 x 1140 (half the sheet, the window of a 1366 x 768
-// laptop's double), beside its floor: copying as many pixels as the disc
+// for a new angle at 1340 x 1140 (half the sheet's size), beside its floor: copying as many pixels as the disc
 // shows through.
 #include <benchmark/benchmark.h>
 

@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
+#include "chart/view_moment.h"
 #include "dialogue/input_dialog.h"
 #include "graphics/primitives.h"
 #include "graphics/sheet_ops.h"
@@ -343,6 +344,38 @@ TEST_F(QuestionSequenceTest, CancellingTheDialogEndsTheProgram) {
     }
     EXPECT_EQ(window().dialogs().size(), 4u);
     EXPECT_FALSE(Shell.dialogueDone);
+}
+
+// The turnable view's rotation for a moment against the set chart of
+// question 14 answered with the view's day, month and time text, in both
+// hemispheres and in MOZ.
+TEST_F(QuestionSequenceTest, TheTurnedViewsRotationIsTheSetChartsOfTheSameAnswers) {
+    struct Place {
+        std::vector<std::string> answers;  // questions 1 to 13
+    };
+    const Place places[] = {
+        {{"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15", "j", "45"}},
+        {{"j", "-33.87", "4.5", "j", "j", "j", "n", "j", "Z", "151.21", "150", "j", "45"}},
+        {{"j", "50.24", "4.5", "j", "j", "j", "n", "j", "O", "j", "45"}},
+        {{"j", "-33.87", "4.5", "j", "j", "j", "n", "j", "O", "j", "45"}},
+        {{"j", "40.71", "4.5", "j", "j", "j", "n", "j", "Z", "-74.01", "-75", "j", "45"}},
+    };
+    const ViewMoment moments[] = {{2026, 12, 26, 21 * 60}, {2027, 1, 1, 5},      {2028, 2, 29, 12 * 60 + 30},
+                                  {2027, 7, 15, 23 * 60 + 59}, {2027, 3, 21, 12 * 60}, {2027, 9, 3, 4 * 60 + 17}};
+    for (const Place& place : places) {
+        std::vector<std::string> sheets = place.answers;
+        sheets.insert(sheets.end(), {"n", "n"});
+        Run(sheets);
+        const ChartSettings chart = Chart;
+        for (const ViewMoment& m : moments) {
+            std::vector<std::string> set = place.answers;
+            set.insert(set.end(), {"j", std::to_string(m.day), std::to_string(m.month), HhMmText(m)});
+            Run(set);
+            EXPECT_EQ(ViewRotation(chart, m), Chart.chartRotation)
+                << MomentName(chart, m) << ", latitude " << chart.latitude;
+            EXPECT_NEAR(ViewTurn(chart, m), ChartTurn(Chart), 1e-12L);
+        }
+    }
 }
 
 }  // namespace

@@ -1,21 +1,13 @@
 // The moment of the turnable planisphere: the calendar steps, the computer's
 // clock in the chart's time, the names, the summer-time hint, the sidereal
-// turn and the rotation against the set chart that question 14 sets up.
+// turn. (Its rotation against question 14's is in question_sequence_test.)
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "chart/chart_settings.h"
 #include "chart/view_moment.h"
-#include "shell/keyboard.h"
-#include "shell/sheet_setup.h"
-#include "shell/program.h"
-#include "shell/shell_state.h"
-#include "support/recording_window.h"
-#include "support/working_folder.h"
 
 namespace {
 
@@ -142,61 +134,6 @@ TEST(ViewMomentTest, ADayIsThreeMinutesFiftySixSecondsOfSiderealTurn) {
             if (m.minute + 60 >= 1440) continue;  // a new day adds its degree
             EXPECT_NEAR(hour, (1 + 9.86L / 3600) * 15, 0.0005L) << MomentName(chart, m);
         }
-}
-
-// The view's rotation against the set chart of question 14, answered with
-// the view's day, month and time text, in both hemispheres and in MOZ.
-class ViewRotationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window_ = std::make_unique<testsupport::RecordingWindowSystem>();
-        window_->setThrowOnEnd(true);
-        ResetProgramState();
-        StartProgram(*window_, "/usr/bin/sternkarte");
-        window_->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
-        Shell.introShown = true;
-    }
-    void TearDown() override { platform::Install(nullptr); }
-
-    void Run(const std::vector<std::string>& typed) {
-        for (const std::string& answer : typed) window_->queueAnswer(answer);
-        Shell.aborted = Shell.dialogueDone;
-        StartNewSet();
-        ASSERT_EQ(window_->pendingAnswers(), 0u);
-    }
-
-private:
-    testsupport::WorkingFolder folder_;
-    std::unique_ptr<testsupport::RecordingWindowSystem> window_;
-};
-
-TEST_F(ViewRotationTest, EqualsTheSetChartsRotation) {
-    struct Place {
-        std::vector<std::string> answers;  // questions 1 to 13
-    };
-    const Place places[] = {
-        {{"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15", "j", "45"}},
-        {{"j", "-33.87", "4.5", "j", "j", "j", "n", "j", "Z", "151.21", "150", "j", "45"}},
-        {{"j", "50.24", "4.5", "j", "j", "j", "n", "j", "O", "j", "45"}},
-        {{"j", "-33.87", "4.5", "j", "j", "j", "n", "j", "O", "j", "45"}},
-        {{"j", "40.71", "4.5", "j", "j", "j", "n", "j", "Z", "-74.01", "-75", "j", "45"}},
-    };
-    const ViewMoment moments[] = {{2026, 12, 26, 21 * 60}, {2027, 1, 1, 5},      {2028, 2, 29, 12 * 60 + 30},
-                                  {2027, 7, 15, 23 * 60 + 59}, {2027, 3, 21, 12 * 60}, {2027, 9, 3, 4 * 60 + 17}};
-    for (const Place& place : places) {
-        std::vector<std::string> sheets = place.answers;
-        sheets.insert(sheets.end(), {"n", "n"});
-        Run(sheets);
-        const ChartSettings chart = Chart;
-        for (const ViewMoment& m : moments) {
-            std::vector<std::string> set = place.answers;
-            set.insert(set.end(), {"j", std::to_string(m.day), std::to_string(m.month), HhMmText(m)});
-            Run(set);
-            EXPECT_EQ(ViewRotation(chart, m), Chart.chartRotation)
-                << MomentName(chart, m) << ", latitude " << chart.latitude;
-            EXPECT_NEAR(ViewTurn(chart, m), ChartTurn(Chart), 1e-12L);
-        }
-    }
 }
 
 }  // namespace

@@ -25,22 +25,12 @@
 #include "shell/keyboard.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
+#include "support/answering_window.h"
 #include "support/working_folder.h"
 
 namespace sheetrun {
 
-// An empty answer is Enter on the proposed one, as at the keyboard.
-class AnsweringWindow : public platform::HeadlessWindowSystem {
-public:
-    std::deque<std::string> typed;
-    bool runDialog(const platform::DialogRequest& request, std::string& answer) override {
-        if (!typed.empty()) {
-            queueAnswer(typed.front().empty() ? request.proposed : typed.front());
-            typed.pop_front();
-        }
-        return HeadlessWindowSystem::runDialog(request, answer);
-    }
-};
+using testsupport::AnsweringWindow;
 
 inline std::map<std::string, Canvas> saved;
 inline void KeepSaved(const std::string& fileName) { saved[fileName] = Surfaces.grGrafikBMP; }

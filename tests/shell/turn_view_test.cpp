@@ -19,6 +19,7 @@
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "shell/turn_view.h"
+#include "support/answering_window.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -26,18 +27,9 @@ namespace {
 using platform::MouseAction;
 using platform::VirtualKey;
 
-// An empty answer is Enter on the proposed one.
-class AnsweringWindow : public platform::HeadlessWindowSystem {
-public:
-    AnsweringWindow() : HeadlessWindowSystem(1340, 1140) {}
-    std::deque<std::string> typed;
-    bool runDialog(const platform::DialogRequest& request, std::string& answer) override {
-        if (!typed.empty()) {
-            queueAnswer(typed.front().empty() ? request.proposed : typed.front());
-            typed.pop_front();
-        }
-        return HeadlessWindowSystem::runDialog(request, answer);
-    }
+// A window of half the sheet's size, as the benchmark's.
+struct AnsweringWindow : testsupport::AnsweringWindow {
+    AnsweringWindow() : testsupport::AnsweringWindow(1340, 1140) {}
 };
 
 std::string FileBytes(const std::string& name) {

@@ -17,6 +17,7 @@ constexpr double SheetPixelsPerPoint = 300.0 / 72;
 constexpr double ConstellationLetterSpacing = 0.05;
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+using Context = std::unique_ptr<PangoContext, decltype(&g_object_unref)>;
 
 // Unhinted metrics: a name has the same size on the measuring surface, in
 // the PDF and on the picture, whatever the scale.
@@ -28,13 +29,21 @@ void SetUnhinted(PangoContext* context) {
     cairo_font_options_destroy(options);
 }
 
-// The name's layout in units of sheet pixels: the resolution of 72 makes a
-// "point" of Pango one unit of the surface.
-Layout NameLayout(cairo_t* cr, LabelKind kind, const std::string& text) {
-    Layout layout(pango_cairo_create_layout(cr), &g_object_unref);
-    PangoContext* context = pango_layout_get_context(layout.get());
-    pango_cairo_context_set_resolution(context, 72);
-    SetUnhinted(context);
+// One context for all names, upright and unhinted: Pango chooses the fonts
+// once, and cairo turns the glyphs as it draws them (a context that followed
+// each name's turn would look its fonts up anew for every angle). Its
+// resolution of 72 makes a "point" of Pango one unit of the surface.
+Context NameContext() {
+    Context context(pango_font_map_create_context(pango_cairo_font_map_get_default()), &g_object_unref);
+    if (!context) throw std::bad_alloc();
+    pango_cairo_context_set_resolution(context.get(), 72);
+    SetUnhinted(context.get());
+    return context;
+}
+
+// The name's layout in units of sheet pixels.
+Layout NameLayout(PangoContext* context, LabelKind kind, const std::string& text) {
+    Layout layout(pango_layout_new(context), &g_object_unref);
     const bool constellation = kind == LabelKind::Constellation;
     PangoFontDescription* font = pango_font_description_from_string("Liberation Sans");
     const double size = (constellation ? ConstellationNamePt : StarNamePt) * SheetPixelsPerPoint;
@@ -50,7 +59,6 @@ Layout NameLayout(cairo_t* cr, LabelKind kind, const std::string& text) {
         pango_attr_list_unref(attributes);
     }
     pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
-    pango_layout_context_changed(layout.get());
     const std::string set = SetText(kind, text);
     pango_layout_set_text(layout.get(), set.c_str(), static_cast<int>(set.size()));
     return layout;
@@ -62,21 +70,10 @@ PangoRectangle LogicalExtent(PangoLayout* layout) {
     return logical;
 }
 
-TextSize SizeOn(cairo_t* cr, LabelKind kind, const std::string& text) {
-    const Layout layout = NameLayout(cr, kind, text);
+TextSize SizeOn(PangoContext* context, LabelKind kind, const std::string& text) {
+    const Layout layout = NameLayout(context, kind, text);
     const PangoRectangle extent = LogicalExtent(layout.get());
     return {static_cast<double>(extent.width) / PANGO_SCALE, static_cast<double>(extent.height) / PANGO_SCALE};
-}
-
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-// A context to measure with; the text is never drawn on it.
-Context MeasuringContext() {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    Context cr(cairo_create(surface), &cairo_destroy);
-    cairo_surface_destroy(surface);
-    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
-    return cr;
 }
 
 LabelChart ChartAsDrawn() {
@@ -113,20 +110,22 @@ std::string SetText(LabelKind kind, const std::string& text) {
 }
 
 TextSize MeasureSetName(LabelKind kind, const std::string& text) {
-    return SizeOn(MeasuringContext().get(), kind, text);
+    return SizeOn(NameContext().get(), kind, text);
 }
 
 NamePlacement PlaceKitNames() {
     const StarTable stars = ReadStarTable("STERNE.DAT");
     const NameTable names = ReadNameTable();
-    const Context cr = MeasuringContext();
-    return PlaceNames(ChartAsDrawn(), stars, names,
-                      [&cr](LabelKind kind, const std::string& text) { return SizeOn(cr.get(), kind, text); });
+    const Context context = NameContext();
+    return PlaceNames(ChartAsDrawn(), stars, names, [&context](LabelKind kind, const std::string& text) {
+        return SizeOn(context.get(), kind, text);
+    });
 }
 
 void DrawNames(cairo_t* cr, const std::vector<PlacedName>& names, bool colored) {
+    const Context context = NameContext();
     for (const PlacedName& name : names) {
-        const Layout layout = NameLayout(cr, name.kind, name.text);
+        const Layout layout = NameLayout(context.get(), name.kind, name.text);
         const PangoRectangle extent = LogicalExtent(layout.get());
         const NameColour colour = NameColourOf(name.kind, colored);
         cairo_save(cr);
@@ -134,7 +133,6 @@ void DrawNames(cairo_t* cr, const std::vector<PlacedName>& names, bool colored) 
         cairo_rotate(cr, name.box.angle);
         cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
         cairo_move_to(cr, -(extent.x + extent.width / 2.0) / PANGO_SCALE, -(extent.y + extent.height / 2.0) / PANGO_SCALE);
-        pango_cairo_update_layout(cr, layout.get());
         pango_cairo_show_layout(cr, layout.get());
         cairo_restore(cr);
     }

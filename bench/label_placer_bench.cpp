@@ -3,32 +3,17 @@
 // from the shipped catalogue and names.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <string>
 
 #include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
+#include "stars/label_chart.h"
 #include "stars/label_placer.h"
+#include "stars/name_table.h"
+#include "stars/star_catalogue.h"
 
 namespace {
-
-std::string DataFile(const std::string& name) {
-    std::ifstream file(std::string(STERNKARTE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-StarTable Stars() {
-    const std::string bytes = DataFile("STERNE.DAT");
-    StarTable stars{};
-    const auto field = [&bytes](std::size_t i) {
-        return static_cast<std::int16_t>(static_cast<unsigned char>(bytes.at(i)) |
-                                         static_cast<unsigned char>(bytes.at(i + 1)) << 8);
-    };
-    for (std::size_t i = 0; i < stars.size(); ++i) stars[i] = {field(6 * i), field(6 * i + 2), field(6 * i + 4)};
-    return stars;
-}
 
 TextSize Size(LabelKind kind, const std::string& text) {
     const double characters = static_cast<double>(text.size());
@@ -43,18 +28,11 @@ void PlaceAt(benchmark::State& state, long double latitude) {
     Chart.limitingMagnitude = 4.5L;
     Chart.chartRotation = 0;
     ApplyLatitude();
-    const StarTable stars = Stars();
-    const NameTable names = ParseNameTable(DataFile("NAMEN.TXT"), "NAMEN.TXT");
-    LabelChart chart;
-    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
-        if (!OnDisc(dec)) return std::nullopt;
-        return RotatedDiscPoint(ra, dec);
-    };
-    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
-    chart.radius = static_cast<double>(Sky.DiscRadius);
-    chart.limitingMagnitude = Chart.limitingMagnitude;
-    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
-    chart.objectRadius = ObjectCircleRadius;
+    // The program's own readers, in the shipped data folder.
+    std::filesystem::current_path(std::string(STERNKARTE_SOURCE_DIR) + "/data");
+    const StarTable stars = ReadStarTable("STERNE.DAT");
+    const NameTable names = ReadNameTable();
+    const LabelChart chart = ChartAsDrawn();
     for (auto _ : state) benchmark::DoNotOptimize(PlaceNames(chart, stars, names, Size));
 }
 

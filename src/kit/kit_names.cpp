@@ -5,8 +5,7 @@
 
 #include <pango/pangocairo.h>
 
-#include "chart/chart_settings.h"
-#include "chart/sky_geometry.h"
+#include "stars/label_chart.h"
 #include "stars/name_table.h"
 #include "stars/star_catalogue.h"
 
@@ -76,19 +75,6 @@ TextSize SizeOn(PangoContext* context, LabelKind kind, const std::string& text) 
     return {static_cast<double>(extent.width) / PANGO_SCALE, static_cast<double>(extent.height) / PANGO_SCALE};
 }
 
-LabelChart ChartAsDrawn() {
-    LabelChart chart;
-    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
-        if (!OnDisc(dec)) return std::nullopt;
-        return RotatedDiscPoint(ra, dec);
-    };
-    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
-    chart.radius = static_cast<double>(Sky.DiscRadius);
-    chart.limitingMagnitude = Chart.limitingMagnitude;
-    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
-    chart.objectRadius = ObjectCircleRadius;
-    return chart;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "fonts/stroke_text.h"
 #include "graphics/surfaces.h"
 #include "fuzz_support.h"
+#include "stars/label_chart.h"
 #include "stars/label_placer.h"
 #include "stars/name_table.h"
 #include "stars/star_catalogue.h"
@@ -47,16 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Chart.hemisphere = HemisphereOf(latitude);
     Chart.chartRotation = static_cast<std::int32_t>(size % 360);
     ApplyLatitude();
-    LabelChart chart;
-    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
-        if (!OnDisc(dec)) return std::nullopt;
-        return RotatedDiscPoint(ra, dec);
-    };
-    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
-    chart.radius = static_cast<double>(Sky.DiscRadius);
-    chart.limitingMagnitude = Chart.limitingMagnitude;
-    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
-    chart.objectRadius = ObjectCircleRadius;
-    PlaceNames(chart, Catalogue, names, Size);
+    PlaceNames(ChartAsDrawn(), Catalogue, names, Size);
     return 0;
 }

@@ -31,7 +31,7 @@ TEST_F(KitNamesTest, TheKitsNamesAreReadableAtEveryLatitude) {
     for (const auto& [latitude, droppable] : cases) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
-        const NamePlacement placement = PlaceNames(name_rules::ChartOfSky(), stars, names, MeasureSetName);
+        const NamePlacement placement = PlaceNames(ChartAsDrawn(), stars, names, MeasureSetName);
         name_rules::CheckNamePlacement(placement, stars, names, droppable);
         std::cout << "latitude " << static_cast<double>(latitude) << ": " << placement.names.size() << " names";
         for (const std::string& dropped : placement.dropped) std::cout << ", dropped " << dropped;

@@ -48,15 +48,15 @@ TEST_F(LabelPlacerTest, NamesAreReadableAtEveryLatitude) {
     for (const auto& [latitude, droppable] : cases) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
-        CheckPlacement(PlaceNames(name_rules::ChartOfSky(), stars, names, ModelSize), droppable);
+        CheckPlacement(PlaceNames(ChartAsDrawn(), stars, names, ModelSize), droppable);
     }
 }
 
 TEST_F(LabelPlacerTest, NamesTurnWithTheSetChart) {
     SetLatitude(50.24L);
-    const NamePlacement plain = PlaceNames(name_rules::ChartOfSky(), stars, names, ModelSize);
+    const NamePlacement plain = PlaceNames(ChartAsDrawn(), stars, names, ModelSize);
     SetLatitude(50.24L, 137);
-    const NamePlacement turned = PlaceNames(name_rules::ChartOfSky(), stars, names, ModelSize);
+    const NamePlacement turned = PlaceNames(ChartAsDrawn(), stars, names, ModelSize);
     CheckPlacement(turned);
     EXPECT_EQ(plain.names.size(), turned.names.size());
 }

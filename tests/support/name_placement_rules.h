@@ -17,6 +17,7 @@
 
 #include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
+#include "stars/label_chart.h"
 #include "stars/label_placer.h"
 #include "stars/star_catalogue.h"
 
@@ -24,20 +25,6 @@ namespace name_rules {
 
 using labels::Vector;
 
-// The chart of Chart and Sky as the sheets draw it.
-inline LabelChart ChartOfSky() {
-    LabelChart chart;
-    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
-        if (!OnDisc(dec)) return std::nullopt;
-        return RotatedDiscPoint(ra, dec);
-    };
-    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
-    chart.radius = static_cast<double>(Sky.DiscRadius);
-    chart.limitingMagnitude = Chart.limitingMagnitude;
-    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
-    chart.objectRadius = ObjectCircleRadius;
-    return chart;
-}
 
 using Corners = std::array<Vector, 4>;
 
@@ -97,7 +84,7 @@ inline Vector At(SheetPoint p) { return {static_cast<double>(p.x), static_cast<d
 // carry may go without a place; each must then be reported.
 inline void CheckNamePlacement(const NamePlacement& placement, const StarTable& stars, const NameTable& names,
                            std::size_t droppable = 0) {
-    const LabelChart chart = ChartOfSky();
+    const LabelChart chart = ChartAsDrawn();
     std::vector<Corners> boxes;
     for (const PlacedName& n : placement.names) boxes.push_back(CornersOf(n.box));
 

@@ -21,18 +21,15 @@ TextSize Size(LabelKind kind, const std::string& text) {
 }
 
 void PlaceAt(benchmark::State& state, long double latitude) {
-    InitSkyConstants();
-    ComputeDiscLayout(2680, 2280, 40);
-    Chart.latitude = latitude;
-    Chart.hemisphere = HemisphereOf(latitude);
-    Chart.limitingMagnitude = 4.5L;
-    Chart.chartRotation = 0;
-    ApplyLatitude();
+    ChartSettings settings;
+    settings.latitude = latitude;
+    settings.limitingMagnitude = 4.5L;
+    const StarChart sky = DeriveChart(settings, AnswerTexts{}, {2680, 2280, 40});
     // The program's own readers, in the shipped data folder.
     std::filesystem::current_path(std::string(STERNKARTE_SOURCE_DIR) + "/data");
     const StarTable stars = ReadStarTable("STERNE.DAT");
     const NameTable names = ReadNameTable();
-    const LabelChart chart = ChartAsDrawn();
+    const LabelChart chart = ChartAsDrawn(sky);
     for (auto _ : state) benchmark::DoNotOptimize(PlaceNames(chart, stars, names, Size));
 }
 

@@ -21,18 +21,16 @@ constexpr int FrameWidth = 1340, FrameHeight = 1140;
 // the latitude of the default answers.
 const PlanisphereParts& Parts() {
     static const PlanisphereParts parts = [] {
-        InitSkyConstants();
-        ComputeDiscLayout(SheetWidth, SheetHeight, 40);
-        Chart.latitude = 50.24L;
-        Chart.hemisphere = 1;
-        ApplyLatitude();
+        ChartSettings settings;
+        settings.latitude = 50.24L;
+        const StarChart chart = DeriveChart(settings, AnswerTexts{}, {SheetWidth, SheetHeight, 40});
         Canvas base, cover;
         CanvasResize(base, SheetWidth, SheetHeight);
         CanvasResize(cover, SheetWidth, SheetHeight);
         std::mt19937 random(20);
         for (auto& p : base.pixels) p = random() % 200 == 0 ? 0xFFFFFFu : 0x800000u;
         for (auto& p : cover.pixels) p = 0xC0C0C0u;
-        return PreparePlanisphere(base, cover, CutCoverPaper(SheetWidth, SheetHeight), PlanisphereOnSheet(),
+        return PreparePlanisphere(base, cover, CutCoverPaper(chart, SheetWidth, SheetHeight), PlanisphereOnSheet(chart),
                                   FrameWidth, FrameHeight);
     }();
     return parts;

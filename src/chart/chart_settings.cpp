@@ -26,26 +26,3 @@ std::string ClockTimeName(const ChartSettings& chart) {
     if (minutes != 0) name += (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
     return name;
 }
-
-// The clock time is corrected to local mean time by round(zoneMeridian -
-// longitude) in both hemispheres (zoneOffset with the hemisphere's sign taken
-// off again), so that the turned disc shows the local mean sidereal time of
-// the set moment; the sign zoneOffset carries for the southern cover's hour
-// ring must not reach the disc.
-long double ChartTurn(const ChartSettings& chart) {
-    const long double zoneDifference = static_cast<long double>(chart.hemisphere) * chart.zoneOffset;
-    const long double hourTerm = (HoursFromHhMm(chart.setTime) - 12) - zoneDifference / 15;
-    const long double dayTerm = (chart.setDayNumber - chart.referenceDayNumber) * 360 / 365;
-    // Whole turns change nothing on the disc; dropping them keeps the angles
-    // that the sheets add to it far inside the integer range, whatever time
-    // was typed.
-    return std::fmod(hourTerm * 15 + dayTerm, 360.0L);
-}
-
-std::int32_t ChartRotation(const ChartSettings& chart) { return Round(ChartTurn(chart)); }
-
-void SetChartMoment(ChartSettings& chart) {
-    chart.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
-    chart.setDayNumber = DayNumber(chart.setDay, chart.setMonth, 2013, chart.setTime);
-    chart.chartRotation = ChartRotation(chart);
-}

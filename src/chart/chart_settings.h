@@ -1,7 +1,7 @@
-// The user's answers and what the program derives from them.
-// Contents: ChartSettings (Chart); the north flag; AnswerTexts (Answers);
-// the zone offset, chart rotation and clock-time name; hh.mm times and day
-// numbers (date_time.cpp).
+// The user's answers; what follows from them is the chart (star_chart.h).
+// Contents: ChartSettings (Chart), the answers as values; the hemisphere;
+// AnswerTexts (Answers), the answers as typed; the zone offset and the
+// clock-time name; hh.mm times and day numbers (date_time.cpp).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 struct ChartSettings {
     bool colored = true;
     long double latitude = 0;
-    std::int32_t hemisphere = 0;
     long double limitingMagnitude = 0;
     bool drawRaScale = false;
     bool drawEquator = false;
@@ -20,26 +19,20 @@ struct ChartSettings {
     bool useZoneTime = false;
     long double longitude = 0;
     long double zoneMeridian = 0;
-    std::int32_t zoneOffset = 0;
     bool drawCoordinateLines = false;
     std::int32_t coordinateLineSpacing = 0;
     bool drawSetChart = false;
     std::int32_t setDay = 0;
     std::int32_t setMonth = 0;
     long double setTime = 0;
-    long double referenceDayNumber = 0;
-    long double setDayNumber = 0;
-    std::int32_t chartRotation = 0;
     bool drawEotLoop = false;
 };
 
 extern ChartSettings Chart;
 
 // The hemisphere of a typed latitude (degrees): +1 for >= 0 (the equator
-// counts as north), -1 south. Chart.hemisphere holds it; formulas multiply
-// by it, and Northern() is the one north flag every sheet asks.
+// counts as north), -1 south.
 inline std::int32_t HemisphereOf(long double latitude) { return latitude >= 0 ? 1 : -1; }
-inline bool Northern() { return Chart.hemisphere > 0; }
 
 // What each question proposes, as typed: its first proposal (from the
 // question table, dialogue/question_table.h) at first, then the last answer.
@@ -69,17 +62,6 @@ extern AnswerTexts Answers;
 // hemisphere x round(zoneMeridian - longitude): the zone time's lead over
 // local mean time in degrees, signed for the hour ring of the cover.
 std::int32_t ZoneOffset(std::int32_t hemisphere, long double longitude, long double zoneMeridian);
-// The angle in degrees by which the star disc is turned for the set moment
-// (setTime, setDayNumber against referenceDayNumber).
-std::int32_t ChartRotation(const ChartSettings& chart);
-// The same angle before it is rounded to the whole degree, within +-360.
-long double ChartTurn(const ChartSettings& chart);
-// Sets the day numbers of the reference and of the set moment (setDay,
-// setMonth, setTime) and the rotation they give. The disc as drawn shows the
-// sky of the reference moment, the March equinox of 2013 at noon (21 March,
-// 12.00): the sun at right ascension 0 h on the meridian. The set moment
-// turns it by the days and hours since.
-void SetChartMoment(ChartSettings& chart);
 
 // The name of the clock time the chart is set in: "MOZ" (local mean time)
 // without zone time, else "MEZ", "WEZ" or "OEZ" for the zone meridians 15,

@@ -6,14 +6,13 @@
 #include <cstdlib>
 
 #include "base/rounding.h"
-#include "chart/chart_settings.h"
 #include "chart/spherical.h"
 
-SkyPoint HorizonPoint(long double azimuth, long double altitude) {
+SkyPoint HorizonPoint(const StarChart& chart, long double azimuth, long double altitude) {
     long double ra = 0;
     long double dec = 0;
-    HorizonToEquatorial(azimuth, altitude, ra, dec);
-    return {ProjectToDisc(ra, dec), dec, OnDisc(dec)};
+    HorizonToEquatorial(chart, azimuth, altitude, ra, dec);
+    return {ProjectToDisc(chart, ra, dec), dec, OnDisc(chart, dec)};
 }
 
 namespace {
@@ -25,14 +24,14 @@ namespace {
 // value -sqrt(sin^2(latitude) + cos^2(latitude) cos^2(H)). The pixel lies
 // beyond it when f grows from the pixel outwards, that is when f' has the
 // sign of the way out (declination falling in the northern layout).
-bool HorizonBetweenPoleAnd(double sinDec, double cosDec, double cosHourAngle) {
+bool HorizonBetweenPoleAnd(const StarChart& chart, double sinDec, double cosDec, double cosHourAngle) {
     if (cosHourAngle >= 0) return false;
-    const double sinLatitude = static_cast<double>(Sky.SinLatitude);
-    const double cosLatitude = static_cast<double>(Sky.CosLatitude);
+    const double sinLatitude = static_cast<double>(chart.SinLatitude);
+    const double cosLatitude = static_cast<double>(chart.CosLatitude);
     const double slope = sinLatitude * cosDec - cosLatitude * cosHourAngle * sinDec;  // f'(d)
-    const bool beyond = Northern() ? slope < 0 : slope > 0;
+    const bool beyond = Northern(chart) ? slope < 0 : slope > 0;
     const double lowest = -std::hypot(sinLatitude, cosLatitude * cosHourAngle);
-    return beyond && lowest < std::sin(static_cast<double>(HorizonAltitude * Sky.DegToRad));
+    return beyond && lowest < std::sin(static_cast<double>(HorizonAltitude * DegToRad));
 }
 
 bool RowReached(const RowMarks& reached, std::int32_t row) {
@@ -53,11 +52,11 @@ constexpr std::int32_t SampleStep = 16;
 
 // The last offset between `same` and `other` (whose pixels differ in being
 // above the horizon line) that is like `same`.
-std::int32_t LastLike(std::int32_t cx, std::int32_t row, std::int32_t same, std::int32_t other) {
-    const bool state = AboveHorizonLine(cx + same, row);
+std::int32_t LastLike(const StarChart& chart, std::int32_t cx, std::int32_t row, std::int32_t same, std::int32_t other) {
+    const bool state = AboveHorizonLine(chart, cx + same, row);
     while (std::abs(other - same) > 1) {
         const std::int32_t mid = (same + other) / 2;
-        (AboveHorizonLine(cx + mid, row) == state ? same : other) = mid;
+        (AboveHorizonLine(chart, cx + mid, row) == state ? same : other) = mid;
     }
     return same;
 }
@@ -76,23 +75,23 @@ struct RayPoint {
     long double sinAltitude = 0;
 };
 
-RayPoint PointOnRay(long double rho, const Ray& ray) {
-    const long double latitude = Sky.Latitude;
-    const long double dec = Northern() ? 90 - rho * (180 - latitude) / Sky.DiscRadius
-                                       : rho * (latitude + 180) / Sky.DiscRadius - 90;
+RayPoint PointOnRay(const StarChart& chart, long double rho, const Ray& ray) {
+    const long double latitude = chart.Latitude;
+    const long double dec = Northern(chart) ? 90 - rho * (180 - latitude) / chart.DiscRadius
+                                       : rho * (latitude + 180) / chart.DiscRadius - 90;
     // The cut asks this for a quarter of a million pixels; double precision
     // tells a pixel's side of the line as well and is several times faster.
-    const double d = static_cast<double>(dec * Sky.DegToRad);
+    const double d = static_cast<double>(dec * DegToRad);
     RayPoint p{std::sin(d), std::cos(d), 0};
     const UnitVector star{p.cosDec * ray.cosHourAngle, p.cosDec * ray.sinHourAngle, p.sinDec};
-    p.sinAltitude = SineOfAltitude(ZenithDirection(Sky.SinLatitude, Sky.CosLatitude), star);
+    p.sinAltitude = SineOfAltitude(ZenithDirection(chart.SinLatitude, chart.CosLatitude), star);
     return p;
 }
 
-bool AboveLine(const RayPoint& p) { return p.sinAltitude > std::sin(HorizonAltitude * Sky.DegToRad); }
+bool AboveLine(const RayPoint& p) { return p.sinAltitude > std::sin(HorizonAltitude * DegToRad); }
 
-bool PastHorizon(const RayPoint& p, const Ray& ray) {
-    return HorizonBetweenPoleAnd(p.sinDec, p.cosDec, static_cast<double>(ray.cosHourAngle));
+bool PastHorizon(const StarChart& chart, const RayPoint& p, const Ray& ray) {
+    return HorizonBetweenPoleAnd(chart, p.sinDec, p.cosDec, static_cast<double>(ray.cosHourAngle));
 }
 
 // Sky between the horizon and the rim narrower than this (pixels) lies
@@ -112,28 +111,28 @@ constexpr long double ClosedGap = 3;
 // horizon runs along the rim closer than ClosedGap the window has ended;
 // that sliver stays grey, or it would part the grey disc from the rest of
 // the cover.
-bool AboveHorizonLine(std::int32_t x, std::int32_t y) {
-    const long double dx = x - Sky.DiscCenter.x;
-    const long double dy = y - Sky.DiscCenter.y;
+bool AboveHorizonLine(const StarChart& chart, std::int32_t x, std::int32_t y) {
+    const long double dx = x - chart.DiscCenter.x;
+    const long double dy = y - chart.DiscCenter.y;
     const long double rho = std::sqrt(dx * dx + dy * dy);
     // At sidereal time 0 the hour angle is the sheet angle up to its sign,
     // the hemisphere (ProjectToDisc); the centre takes the meridian's.
-    const Ray ray = rho == 0 ? Ray{} : Ray{dy / rho, Chart.hemisphere * dx / rho};
-    const RayPoint p = PointOnRay(rho, ray);
+    const Ray ray = rho == 0 ? Ray{} : Ray{dy / rho, chart.hemisphere * dx / rho};
+    const RayPoint p = PointOnRay(chart, rho, ray);
     if (!AboveLine(p)) return false;
-    if (!PastHorizon(p, ray)) return true;
-    const RayPoint nearRim = PointOnRay(Sky.DiscRadius - ClosedGap, ray);
-    return AboveLine(nearRim) && PastHorizon(nearRim, ray);
+    if (!PastHorizon(chart, p, ray)) return true;
+    const RayPoint nearRim = PointOnRay(chart, chart.DiscRadius - ClosedGap, ray);
+    return AboveLine(nearRim) && PastHorizon(chart, nearRim, ray);
 }
 
-std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(RowMarks& reached) {
+std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(const StarChart& chart, RowMarks& reached) {
     std::vector<std::pair<SheetPoint, SheetPoint>> climbs;
     reached.fill(false);
-    const long double firstAzimuth = Northern() ? 0.5L : 180.5L;
-    SheetPoint previous = HorizonPoint(firstAzimuth, HorizonAltitude).point;
+    const long double firstAzimuth = Northern(chart) ? 0.5L : 180.5L;
+    SheetPoint previous = HorizonPoint(chart, firstAzimuth, HorizonAltitude).point;
     MarkRow(reached, previous.y);
     for (std::int32_t i = 1; i <= 360; ++i) {
-        const SheetPoint p = HorizonPoint(i + firstAzimuth, HorizonAltitude).point;
+        const SheetPoint p = HorizonPoint(chart, i + firstAzimuth, HorizonAltitude).point;
         if (p.y == previous.y) continue;
         if (!RowReached(reached, p.y) && p.y < previous.y) climbs.emplace_back(previous, p);
         MarkRow(reached, p.y);
@@ -147,15 +146,16 @@ std::int32_t ClimbingRowX(const SheetPoint& from, const SheetPoint& to, std::int
     return Round(slope * (row - from.y) + from.x);
 }
 
-std::vector<WindowStretch> WindowStretchesInRow(std::int32_t cx, std::int32_t row, std::int32_t rim) {
+std::vector<WindowStretch> WindowStretchesInRow(const StarChart& chart, std::int32_t cx, std::int32_t row,
+                                                std::int32_t rim) {
     std::vector<WindowStretch> stretches;
     std::int32_t previous = 0;
-    bool previousAbove = AboveHorizonLine(cx, row);
+    bool previousAbove = AboveHorizonLine(chart, cx, row);
     std::int32_t start = 0;
     for (std::int32_t w = std::min(SampleStep, rim); previous < rim; w = std::min(w + SampleStep, rim)) {
-        const bool above = AboveHorizonLine(cx + w, row);
+        const bool above = AboveHorizonLine(chart, cx + w, row);
         if (above != previousAbove) {
-            const std::int32_t edge = LastLike(cx, row, previous, w);
+            const std::int32_t edge = LastLike(chart, cx, row, previous, w);
             if (previousAbove) stretches.push_back({start, edge});
             start = edge + 1;
         }

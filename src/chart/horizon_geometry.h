@@ -21,12 +21,12 @@ struct SkyPoint {
 
 // P(A, h): the sheet point of azimuth and altitude (degrees) at sidereal
 // time 0, visible when it lies on the disc.
-SkyPoint HorizonPoint(long double azimuth, long double altitude);
+SkyPoint HorizonPoint(const StarChart& chart, long double azimuth, long double altitude);
 
 // Whether the disc pixel (x, y) lies in the window: sky above the horizon
 // line, bounded by the outline and by the rim up to where the outline meets
 // it.
-bool AboveHorizonLine(std::int32_t x, std::int32_t y);
+bool AboveHorizonLine(const StarChart& chart, std::int32_t x, std::int32_t y);
 
 // One marker for each sheet row (pixels 0 .. 3000): the rows the outline
 // has reached.
@@ -36,7 +36,7 @@ using RowMarks = std::array<bool, 3001>;
 // in steps of one degree of azimuth: the steps that climb to a row not yet
 // reached, each as (from, to) in sheet pixels. `reached` starts clear and
 // ends with every row the outline met.
-std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(RowMarks& reached);
+std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(const StarChart& chart, RowMarks& reached);
 
 // The outline's x (pixels) in `row` on the straight climb from `from` to `to`.
 std::int32_t ClimbingRowX(const SheetPoint& from, const SheetPoint& to, std::int32_t row);
@@ -51,4 +51,5 @@ struct WindowStretch {
 // The stretches of the right half of `row` above the horizon line, out to
 // `rim` pixels from the meridian at x = cx; the window is symmetric about
 // the meridian, so the left half mirrors them.
-std::vector<WindowStretch> WindowStretchesInRow(std::int32_t cx, std::int32_t row, std::int32_t rim);
+std::vector<WindowStretch> WindowStretchesInRow(const StarChart& chart, std::int32_t cx, std::int32_t row,
+                                                std::int32_t rim);

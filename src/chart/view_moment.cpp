@@ -49,9 +49,9 @@ int MonthLength(int year, int month) {
 }
 
 // The chart time's lead over Universal Time in minutes.
-long ChartTimeLead(const ChartSettings& chart, long standardOffsetSeconds) {
+long ChartTimeLead(const StarChart& chart, long standardOffsetSeconds) {
     constexpr long double MinutesPerDegree = 4;
-    if (chart.useZoneTime) return static_cast<long>(Round(chart.zoneMeridian * MinutesPerDegree));
+    if (chart.settings.useZoneTime) return static_cast<long>(Round(chart.settings.zoneMeridian * MinutesPerDegree));
     return standardOffsetSeconds / 60;
 }
 
@@ -74,12 +74,12 @@ std::string HhMm(int minute) {
 
 }  // namespace
 
-ViewMoment ChartTimeAt(const ChartSettings& chart, std::int64_t utcSeconds, long standardOffsetSeconds) {
+ViewMoment ChartTimeAt(const StarChart& chart, std::int64_t utcSeconds, long standardOffsetSeconds) {
     const long utcMinutes = static_cast<long>(FloorDiv(static_cast<long>(utcSeconds), 60));
     return MomentAt(utcMinutes + ChartTimeLead(chart, standardOffsetSeconds));
 }
 
-ViewMoment ChartTimeNow(const ChartSettings& chart) {
+ViewMoment ChartTimeNow(const StarChart& chart) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -102,34 +102,31 @@ ViewMoment AddMonths(const ViewMoment& moment, long months) {
 
 namespace {
 
-ChartSettings SetTo(const ChartSettings& chart, const ViewMoment& moment) {
-    ChartSettings set = chart;
-    set.setDay = moment.day;
-    set.setMonth = moment.month;
+StarChart SetTo(const StarChart& chart, const ViewMoment& moment) {
     // Read as the time question reads its answer, to the last bit.
-    ParseReal(HhMm(moment.minute), set.setTime);
-    SetChartMoment(set);
-    return set;
+    long double time = 0;
+    ParseReal(HhMm(moment.minute), time);
+    return WithMoment(chart, moment.day, moment.month, time);
 }
 
 }  // namespace
 
-std::int32_t ViewRotation(const ChartSettings& chart, const ViewMoment& moment) {
+std::int32_t ViewRotation(const StarChart& chart, const ViewMoment& moment) {
     return SetTo(chart, moment).chartRotation;
 }
 
-long double ViewTurn(const ChartSettings& chart, const ViewMoment& moment) { return ChartTurn(SetTo(chart, moment)); }
+long double ViewTurn(const StarChart& chart, const ViewMoment& moment) { return ChartTurn(SetTo(chart, moment)); }
 
-std::string MomentName(const ChartSettings& chart, const ViewMoment& moment) {
+std::string MomentName(const StarChart& chart, const ViewMoment& moment) {
     return std::to_string(moment.day) + ". " + MonthNames1252[moment.month] + ", " + HhMm(moment.minute) + " Uhr " +
-           ClockTimeName(chart);
+           ClockTimeName(chart.settings);
 }
 
-std::string SummerTimeHint(const ChartSettings& chart, const ViewMoment& moment) {
-    if (!chart.useZoneTime) return "";
-    const char* summerName = chart.zoneMeridian == 15   ? "MESZ"
-                             : chart.zoneMeridian == 0  ? "WESZ"
-                             : chart.zoneMeridian == 30 ? "OESZ"
+std::string SummerTimeHint(const StarChart& chart, const ViewMoment& moment) {
+    if (!chart.settings.useZoneTime) return "";
+    const char* summerName = chart.settings.zoneMeridian == 15   ? "MESZ"
+                             : chart.settings.zoneMeridian == 0  ? "WESZ"
+                             : chart.settings.zoneMeridian == 30 ? "OESZ"
                                                         : nullptr;
     if (summerName == nullptr) return "";
     const long utc = MinutesSinceEpoch(moment) - ChartTimeLead(chart, 0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chart/chart_settings.h"
+#include "chart/star_chart.h"
 
 struct ViewMoment {
     int year = 2000;
@@ -27,9 +28,9 @@ struct ViewMoment {
 // zone meridian. Local mean time needs the observer's longitude, which a
 // chart in MOZ never asks: it is taken as the middle of the computer's own
 // zone, `standardOffsetSeconds` east of Greenwich without summer time.
-ViewMoment ChartTimeAt(const ChartSettings& chart, std::int64_t utcSeconds, long standardOffsetSeconds);
+ViewMoment ChartTimeAt(const StarChart& chart, std::int64_t utcSeconds, long standardOffsetSeconds);
 // The same for the computer's clock now.
-ViewMoment ChartTimeNow(const ChartSettings& chart);
+ViewMoment ChartTimeNow(const StarChart& chart);
 
 // Steps through the calendar; a month keeps the day where the month has it,
 // else takes the month's last day.
@@ -38,21 +39,21 @@ ViewMoment AddDays(const ViewMoment& moment, long days);
 ViewMoment AddMonths(const ViewMoment& moment, long months);
 
 // The set chart's rotation for the moment (degrees): what question 14 would
-// give for its day, month and time (SetChartMoment).
-std::int32_t ViewRotation(const ChartSettings& chart, const ViewMoment& moment);
+// give for its day, month and time (WithMoment).
+std::int32_t ViewRotation(const StarChart& chart, const ViewMoment& moment);
 
 // The disc's turn for the moment before it is rounded to the whole degree.
-long double ViewTurn(const ChartSettings& chart, const ViewMoment& moment);
+long double ViewTurn(const StarChart& chart, const ViewMoment& moment);
 
 // "26. Dezember, 21.00 Uhr MEZ" (Windows-1252).
-std::string MomentName(const ChartSettings& chart, const ViewMoment& moment);
+std::string MomentName(const StarChart& chart, const ViewMoment& moment);
 
 // Where the clocks of the chart's zone keep summer time, the hint that they
 // show one hour more, for a moment within it: "Sommerzeit: die Uhr zeigt
 // 22.00 Uhr MESZ"; else empty. Only the European zones are sure to:
 // MEZ, WEZ and OEZ, by the European rule (from the last Sunday of March to
 // the last Sunday of October, 1.00 UT).
-std::string SummerTimeHint(const ChartSettings& chart, const ViewMoment& moment);
+std::string SummerTimeHint(const StarChart& chart, const ViewMoment& moment);
 
 // The moment's time as the time question takes it: "21.05".
 std::string HhMmText(const ViewMoment& moment);

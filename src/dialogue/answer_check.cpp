@@ -7,7 +7,7 @@
 
 #include "base/number_text.h"
 #include "base/text_encoding.h"
-#include "chart/sky_geometry.h"
+#include "chart/sky_constants.h"
 
 namespace {
 
@@ -153,8 +153,8 @@ CheckedAnswer CheckClockTime(const std::string& text) {
 AnswerRange RangeOf(const Question& question) { return {question.low, question.high, ""}; }
 
 AnswerRange DayRangeIn(std::int32_t month) {
-    const std::int32_t days = Sky.DaysInMonth[month] + (month == 2 ? 1 : 0);
-    const std::string name = Cp437ToWindows1252(Sky.MonthNames[month]);
+    const std::int32_t days = DaysInMonth[month] + (month == 2 ? 1 : 0);
+    const std::string name = Cp437ToWindows1252(MonthNames[month]);
     return {1, static_cast<long double>(days), "Der " + name + " hat " + std::to_string(days) + " Tage"};
 }
 

@@ -1,7 +1,6 @@
 #include <cstdint>
 
 #include "chart/chart_settings.h"
-#include "chart/sky_geometry.h"
 #include "dialogue/answer_check.h"
 #include "dialogue/input_dialog.h"
 #include "dialogue/question_sequence.h"
@@ -28,7 +27,6 @@ bool Asked(QuestionId id) { return IsAsked(QuestionOf(id), Answers); }
 
 void AskLatitude() {
     Chart.latitude = Ask(QuestionId::Latitude);
-    Chart.hemisphere = HemisphereOf(Chart.latitude);
 }
 
 void AskLimitingMagnitude() {
@@ -55,9 +53,7 @@ void AskZoneTime() {
     if (Asked(QuestionId::Longitude)) {
         Chart.longitude = Ask(QuestionId::Longitude);
         Chart.zoneMeridian = Ask(QuestionId::ZoneMeridian);
-        Chart.zoneOffset = ZoneOffset(Chart.hemisphere, Chart.longitude, Chart.zoneMeridian);
     } else {
-        Chart.zoneOffset = 0;
         Chart.zoneMeridian = 0;
         Chart.longitude = 0;
     }
@@ -93,13 +89,11 @@ void AskSetMoment() {
     AskSetDate();
     const Question& time = QuestionOf(QuestionId::Time);
     Chart.setTime = AskUntilTaken({time, TimePrompt(ClockTimeName(Chart)), RangeOf(time), ""}, AnswerOf(time));
-    SetChartMoment(Chart);
 }
 
 void AskPointerDesign() {
     WriteLine("Design des Zeigers: ");
     Chart.drawEotLoop = AskYesNo(QuestionId::EotLoop);
-    Chart.chartRotation = 0;
 }
 
 }  // namespace

@@ -17,31 +17,31 @@ constexpr double BeyondCentreMm = 4;
 // The window's edge above `end` in the pixel column `column`: the top of the
 // highest window pixel reached from `end` without leaving the window. A
 // column that starts outside the window has its edge at `end`.
-double WindowEdgeAbove(std::int32_t column, double end) {
-    const auto top = static_cast<std::int32_t>(Sky.DiscCenter.y - Sky.DiscRadius);
+double WindowEdgeAbove(const StarChart& chart, std::int32_t column, double end) {
+    const auto top = static_cast<std::int32_t>(chart.DiscCenter.y - chart.DiscRadius);
     auto row = static_cast<std::int32_t>(std::floor(end)) - 1;
-    if (!AboveHorizonLine(column, row)) return end;
-    while (row > top && AboveHorizonLine(column, row - 1)) --row;
+    if (!AboveHorizonLine(chart, column, row)) return end;
+    while (row > top && AboveHorizonLine(chart, column, row - 1)) --row;
     return row;
 }
 
 }  // namespace
 
-CardStrut CoverStrut() {
+CardStrut CoverStrut(const StarChart& chart) {
     // The meridian runs through the middle of the centre's pixel column.
-    const double meridian = Sky.DiscCenter.x + 0.5;
+    const double meridian = chart.DiscCenter.x + 0.5;
     const double halfWidth = StrutWidthMm * PixelsPerMm / 2;
     CardStrut strut;
     strut.left = meridian - halfWidth;
     strut.right = meridian + halfWidth;
-    strut.end = Sky.DiscCenter.y + 0.5 + BeyondCentreMm * PixelsPerMm;
-    strut.leftEdge = WindowEdgeAbove(static_cast<std::int32_t>(std::floor(strut.left)), strut.end);
-    strut.rightEdge = WindowEdgeAbove(static_cast<std::int32_t>(std::floor(strut.right)), strut.end);
+    strut.end = chart.DiscCenter.y + 0.5 + BeyondCentreMm * PixelsPerMm;
+    strut.leftEdge = WindowEdgeAbove(chart, static_cast<std::int32_t>(std::floor(strut.left)), strut.end);
+    strut.rightEdge = WindowEdgeAbove(chart, static_cast<std::int32_t>(std::floor(strut.right)), strut.end);
     return strut;
 }
 
-void DrawStrutCutLines(cairo_t* cr, double pixelPt) {
-    const CardStrut strut = CoverStrut();
+void DrawStrutCutLines(const StarChart& chart, cairo_t* cr, double pixelPt) {
+    const CardStrut strut = CoverStrut(chart);
     cairo_save(cr);
     // Red, so that the cut stands apart from the black lines in the window;
     // a printer without colour prints it dark grey.

@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include "chart/star_chart.h"
+
 // In sheet pixels (x to the right, y down, a pixel (x, y) covering
 // [x, x + 1] x [y, y + 1]), at sidereal time 0.
 struct CardStrut {
@@ -18,8 +20,8 @@ struct CardStrut {
 };
 
 // The strut of the latitude the sheets are drawn for.
-CardStrut CoverStrut();
+CardStrut CoverStrut(const StarChart& chart);
 
 // The strut's two sides and its end as dashed lines, with the context's
 // user space in sheet pixels, `pixelPt` points a pixel.
-void DrawStrutCutLines(cairo_t* cr, double pixelPt);
+void DrawStrutCutLines(const StarChart& chart, cairo_t* cr, double pixelPt);

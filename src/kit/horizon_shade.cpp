@@ -17,9 +17,9 @@ namespace {
 // the left, mirrored about the meridian.
 using Span = std::pair<std::int32_t, std::int32_t>;
 
-std::vector<Span> WindowSpans(std::int32_t cx, std::int32_t row, std::int32_t rim) {
+std::vector<Span> WindowSpans(const StarChart& chart, std::int32_t cx, std::int32_t row, std::int32_t rim) {
     std::vector<Span> spans;
-    for (const WindowStretch& stretch : WindowStretchesInRow(cx, row, rim)) {
+    for (const WindowStretch& stretch : WindowStretchesInRow(chart, cx, row, rim)) {
         if (stretch.from == 0) {
             spans.emplace_back(cx - stretch.to, cx + stretch.to + 1);
             continue;
@@ -65,14 +65,14 @@ bool Continues(const std::vector<SpanColumn>& open, const std::vector<Span>& spa
 
 // The window as the cover cuts it, row by row, as polygons of the rows
 // whose stretches carry on from the row above.
-void AddWindow(cairo_t* cr) {
-    const std::int32_t cx = Sky.DiscCenter.x, cy = Sky.DiscCenter.y;
-    const auto r = static_cast<std::int32_t>(Sky.DiscRadius);
+void AddWindow(const StarChart& chart, cairo_t* cr) {
+    const std::int32_t cx = chart.DiscCenter.x, cy = chart.DiscCenter.y;
+    const auto r = static_cast<std::int32_t>(chart.DiscRadius);
     std::vector<SpanColumn> open;
     for (std::int32_t row = cy - r + 1; row < cy + r - 1; ++row) {
         const long double dy = row - cy;
         const auto rim = static_cast<std::int32_t>(std::sqrt(static_cast<long double>(r) * r - dy * dy));
-        const std::vector<Span> spans = WindowSpans(cx, row, rim);
+        const std::vector<Span> spans = WindowSpans(chart, cx, row, rim);
         if (Continues(open, spans)) {
             for (std::size_t i = 0; i < spans.size(); ++i) open[i].spans.push_back(spans[i]);
             continue;
@@ -89,6 +89,7 @@ void AddWindow(cairo_t* cr) {
 // sweeps far along the rim; there, and where the line leaves the disc, the
 // steps are halved until they are short.
 struct HorizonTrace {
+    const StarChart& chart;
     cairo_t* cr;
     bool drawing = false;
 
@@ -110,43 +111,43 @@ struct HorizonTrace {
         const bool far = std::abs(pa.point.x - pb.point.x) > LongestStep || std::abs(pa.point.y - pb.point.y) > LongestStep;
         if (depth == DeepestHalving || !(pa.visible != pb.visible || (pa.visible && far))) return;
         const long double middle = (a + b) / 2;
-        const SkyPoint pm = HorizonPoint(middle, HorizonAltitude);
+        const SkyPoint pm = HorizonPoint(chart, middle, HorizonAltitude);
         Between(a, pa, middle, pm, depth + 1);
         Add(pm);
         Between(middle, pm, b, pb, depth + 1);
     }
 };
 
-void AddDisc(cairo_t* cr) {
+void AddDisc(const StarChart& chart, cairo_t* cr) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, Sky.DiscCenter.x + 0.5, Sky.DiscCenter.y + 0.5, static_cast<double>(Sky.DiscRadius), 0,
+    cairo_arc(cr, chart.DiscCenter.x + 0.5, chart.DiscCenter.y + 0.5, static_cast<double>(chart.DiscRadius), 0,
               2 * std::numbers::pi);
     cairo_close_path(cr);
 }
 
 }  // namespace
 
-void DrawHorizonShade(cairo_t* cr, double pixelPt) {
+void DrawHorizonShade(const StarChart& chart, cairo_t* cr, double pixelPt) {
     cairo_save(cr);
-    AddDisc(cr);
+    AddDisc(chart, cr);
     cairo_clip(cr);
     // The disc with the window inside it: even-odd leaves the window out.
-    AddDisc(cr);
-    AddWindow(cr);
+    AddDisc(chart, cr);
+    AddWindow(chart, cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source_rgba(cr, 0, 0, 0.08, 0.55);
     cairo_fill(cr);
     cairo_restore(cr);
-    DrawHorizonLine(cr, pixelPt);
+    DrawHorizonLine(chart, cr, pixelPt);
 }
 
-void DrawHorizonLine(cairo_t* cr, double pixelPt) {
+void DrawHorizonLine(const StarChart& chart, cairo_t* cr, double pixelPt) {
     cairo_save(cr);
-    HorizonTrace trace{cr};
-    SkyPoint previous = HorizonPoint(0, HorizonAltitude);
+    HorizonTrace trace{chart, cr};
+    SkyPoint previous = HorizonPoint(chart, 0, HorizonAltitude);
     trace.Add(previous);
     for (int i = 1; i <= 360; ++i) {
-        const SkyPoint p = HorizonPoint(i, HorizonAltitude);
+        const SkyPoint p = HorizonPoint(chart, i, HorizonAltitude);
         trace.Between(i - 1, previous, i, p, 0);
         trace.Add(p);
         previous = p;

@@ -6,10 +6,12 @@
 
 #include <cairo.h>
 
+#include "chart/star_chart.h"
+
 // Both, with the context's user space in sheet pixels (a pixel (x, y)
 // covering [x, x + 1] x [y, y + 1]) and `pixelPt` points a pixel.
-void DrawHorizonShade(cairo_t* cr, double pixelPt);
+void DrawHorizonShade(const StarChart& chart, cairo_t* cr, double pixelPt);
 
 // The horizon line alone, for a picture whose below-horizon sky is already
 // tinted.
-void DrawHorizonLine(cairo_t* cr, double pixelPt);
+void DrawHorizonLine(const StarChart& chart, cairo_t* cr, double pixelPt);

@@ -6,7 +6,6 @@
 
 #include "base/address_space.h"
 #include "base/atomic_file.h"
-#include "chart/chart_settings.h"
 #include "kit/kit_document.h"
 #include "kit/kit_instructions.h"
 #include "kit/kit_names.h"
@@ -28,26 +27,27 @@ constexpr std::size_t KitAddressSpace = std::size_t{64} << 20;
 // space for itself, more than the whole kit needs; one arena serves them all.
 void ShareOneMallocArena() { mallopt(M_ARENA_MAX, 1); }
 
-bool SetComplete() {
-    if (Chart.drawSetChart) return Kit.cover.has_value();
+bool SetComplete(const StarChart& chart) {
+    if (chart.settings.drawSetChart) return Kit.cover.has_value();
     return Kit.base && Kit.pointer && Kit.cover;
 }
 
-KitDocument SetChartDocument(const KitPaper& paper, const std::vector<PlacedName>& names) {
-    return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(), "", nullptr, "",
-            {{&*Kit.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}};
+KitDocument SetChartDocument(const StarChart& chart, const KitPaper& paper, const std::vector<PlacedName>& names) {
+    return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(chart), "", nullptr, "",
+            {{&*Kit.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}, chart};
 }
 
-KitDocument PlanisphereDocument(const KitPaper& paper, cairo_surface_t* picture, const KitMoment& moment,
-                                const std::vector<PlacedName>& names) {
+KitDocument PlanisphereDocument(const StarChart& chart, const KitPaper& paper, cairo_surface_t* picture,
+                                const KitMoment& moment, const std::vector<PlacedName>& names) {
     return {paper,
-            KitTitle(),
-            InstructionMarkup(),
+            KitTitle(chart),
+            InstructionMarkup(chart),
             picture,
-            PictureCaption(moment),
+            PictureCaption(chart, moment),
             {{&*Kit.base, "Grundblatt", SheetOverlay::None, &names},
              {&*Kit.pointer, "Zeiger"},
-             {&*Kit.cover, "Deckblatt", SheetOverlay::StrutCutLines}}};
+             {&*Kit.cover, "Deckblatt", SheetOverlay::StrutCutLines}},
+            chart};
 }
 
 }  // namespace
@@ -59,20 +59,21 @@ void KeepSheetForKit(KitPart part, const Canvas& sheet) {
     slot = KeepSheet(sheet);
 }
 
-KitWritten WriteKitOfSet() {
-    if (!SetComplete()) return {};
+KitWritten WriteKitOfSet(const StarChart& chart) {
+    if (!SetComplete(chart)) return {};
     ShareOneMallocArena();
     RequireAddressSpace(KitAddressSpace);
     const KitPaper paper = ChooseKitPaper();
     const std::string fileName =
-        Chart.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix() + ".pdf";
+        chart.settings.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix(chart) + ".pdf";
     const KitMoment moment = TonightAtNine();
-    const std::vector<PlacedName> names = PlaceKitNames().names;
+    const std::vector<PlacedName> names = PlaceKitNames(chart).names;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-        Chart.drawSetChart ? nullptr : DrawAssembledPlanisphere(*Kit.base, *Kit.pointer, *Kit.cover, moment, names),
+        chart.settings.drawSetChart ? nullptr : DrawAssembledPlanisphere(chart, *Kit.base, *Kit.pointer, *Kit.cover, moment, names),
         &cairo_surface_destroy);
-    const KitDocument document = Chart.drawSetChart ? SetChartDocument(paper, names)
-                                                    : PlanisphereDocument(paper, picture.get(), moment, names);
+    const KitDocument document =
+        chart.settings.drawSetChart ? SetChartDocument(chart, paper, names)
+                                     : PlanisphereDocument(chart, paper, picture.get(), moment, names);
     // Made whole in memory first: the file is written only once nothing
     // can fail but the write itself.
     std::vector<std::uint8_t> pdf;

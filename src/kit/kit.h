@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/star_chart.h"
 #include "graphics/canvas.h"
 #include "kit/kept_sheet.h"
 
@@ -32,4 +33,4 @@ struct KitWritten {
 // When the set's sheets are all kept, writes "Bastelbogen" + suffix +
 // ".pdf" (or "kombinierteSternkarte.pdf" for a set chart) and drops them.
 // A failure throws StepError and leaves an earlier kit as it was.
-KitWritten WriteKitOfSet();
+KitWritten WriteKitOfSet(const StarChart& chart);

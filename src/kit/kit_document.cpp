@@ -10,11 +10,10 @@
 #include <pango/pangocairo.h>
 
 #include "base/errors.h"
-#include "chart/chart_settings.h"
+#include "kit/kit_names.h"
 #include "kit/cover_strut.h"
 #include "kit/horizon_shade.h"
 #include "kit/kit_instructions.h"
-#include "kit/kit_names.h"
 #include "kit/kit_picture.h"
 #include "kit/sheet_pages.h"
 
@@ -119,27 +118,29 @@ void DrawSheetLabel(cairo_t* cr, const std::string& label, double left, double c
 }
 
 // Over the image, in the sheet's pixels.
-void DrawSheetOverlay(cairo_t* cr, const KitSheetPage& page, double left, double top) {
+void DrawSheetOverlay(cairo_t* cr, const KitDocument& document, const KitSheetPage& page, double left, double top) {
     if (page.overlay == SheetOverlay::None) return;
     const double pixelPt = SheetWidthPt / page.sheet->width;
     cairo_save(cr);
     cairo_translate(cr, left, top);
     cairo_scale(cr, pixelPt, pixelPt);
-    if (page.overlay == SheetOverlay::StrutCutLines) DrawStrutCutLines(cr, pixelPt);
-    if (page.overlay == SheetOverlay::HorizonShade) DrawHorizonShade(cr, pixelPt);
+    if (page.overlay == SheetOverlay::StrutCutLines) DrawStrutCutLines(document.chart, cr, pixelPt);
+    if (page.overlay == SheetOverlay::HorizonShade) DrawHorizonShade(document.chart, cr, pixelPt);
     cairo_restore(cr);
 }
 
 // The page's marks, label and overlay; the sheet's image goes into the rectangle
 // returned, in points from the page's lower left corner.
-PlacedSheet DrawSheetPage(cairo_t* cr, const KitPaper& paper, const KitSheetPage& page, int pageIndex) {
+PlacedSheet DrawSheetPage(cairo_t* cr, const KitDocument& document, const KitSheetPage& page, int pageIndex) {
+    const KitPaper& paper = document.paper;
     const double left = (paper.widthPt - SheetWidthPt) / 2;
     const double top = (paper.heightPt - SheetHeightPt) / 2;
     DrawCornerMarks(cr, left, top, left + SheetWidthPt, top + SheetHeightPt);
-    if (page.names) DrawNamesOverSheet(cr, *page.names, Chart.colored, left, top, SheetWidthPt / page.sheet->width);
-    DrawSheetLabel(cr, page.name + " \u2013 " + KitLatitudeText() + " \u2013 bei 100 % drucken (Tats\u00e4chliche Gr\u00f6\u00dfe)",
+    DrawSheetLabel(cr, page.name + " \u2013 " + KitLatitudeText(document.chart) + " \u2013 bei 100 % drucken (Tats\u00e4chliche Gr\u00f6\u00dfe)",
                    left, paper.heightPt / 2);
-    DrawSheetOverlay(cr, page, left, top);
+    DrawSheetOverlay(cr, document, page, left, top);
+    if (page.names)
+        DrawNamesOverSheet(cr, *page.names, document.chart.settings.colored, left, top, SheetWidthPt / page.sheet->width);
     cairo_show_page(cr);
     return {pageIndex, page.sheet, left, paper.heightPt - top - SheetHeightPt, SheetWidthPt, SheetHeightPt};
 }
@@ -172,7 +173,7 @@ std::vector<std::uint8_t> LayOutKit(const KitDocument& document, const std::stri
         DrawInstructionPage(cr, document);
         ++pageIndex;
     }
-    for (const KitSheetPage& page : document.sheets) placed.push_back(DrawSheetPage(cr, document.paper, page, pageIndex++));
+    for (const KitSheetPage& page : document.sheets) placed.push_back(DrawSheetPage(cr, document, page, pageIndex++));
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(pdf);

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include "base/byte_sink.h"
+#include "chart/star_chart.h"
 #include "kit/kept_sheet.h"
 #include "kit/kit_paper.h"
 #include "stars/label_placer.h"
@@ -33,6 +34,9 @@ struct KitDocument {
     cairo_surface_t* picture = nullptr;
     std::string pictureCaption;
     std::vector<KitSheetPage> sheets;
+    // The chart the sheets were drawn for: its latitude labels every sheet's
+    // page, its disc and horizon place the overlays.
+    StarChart chart;
 };
 
 // Writes the whole PDF into the sink. A refused write stops it and is left

@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "chart/star_chart.h"
 #include "kit/kit_picture.h"
 
 // "50° n.B.", without the padding of the sheets' labels.
-std::string KitLatitudeText();
+std::string KitLatitudeText(const StarChart& chart);
 
-std::string KitTitle();
-std::string InstructionMarkup();
+std::string KitTitle(const StarChart& chart);
+std::string InstructionMarkup(const StarChart& chart);
 // The caption under the picture of the assembled planisphere.
-std::string PictureCaption(const KitMoment& moment);
+std::string PictureCaption(const StarChart& chart, const KitMoment& moment);

@@ -99,11 +99,11 @@ TextSize MeasureSetName(LabelKind kind, const std::string& text) {
     return SizeOn(NameContext().get(), kind, text);
 }
 
-NamePlacement PlaceKitNames() {
+NamePlacement PlaceKitNames(const StarChart& chart) {
     const StarTable stars = ReadStarTable("STERNE.DAT");
     const NameTable names = ReadNameTable();
     const Context context = NameContext();
-    return PlaceNames(ChartAsDrawn(), stars, names, [&context](LabelKind kind, const std::string& text) {
+    return PlaceNames(ChartAsDrawn(chart), stars, names, [&context](LabelKind kind, const std::string& text) {
         return SizeOn(context.get(), kind, text);
     });
 }

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include "chart/star_chart.h"
 #include "stars/label_placer.h"
 
 // The constellations' names: 7 pt capitals, spaced; the stars': 6 pt italics.
@@ -31,7 +32,7 @@ TextSize MeasureSetName(LabelKind kind, const std::string& text);
 // The names placed on the disc as the sheets were drawn (Chart and Sky),
 // turned with a set chart. Reads "STERNE.DAT" and "NAMEN.TXT": a missing
 // file raises MissingDataFile, a damaged one StepError.
-NamePlacement PlaceKitNames();
+NamePlacement PlaceKitNames(const StarChart& chart);
 
 // Draws the names in cr's user space, which is to be the sheet's pixels.
 void DrawNames(cairo_t* cr, const std::vector<PlacedName>& names, bool colored);

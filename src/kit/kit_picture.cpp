@@ -8,10 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
-#include "kit/horizon_shade.h"
 #include "kit/kit_names.h"
+#include "kit/horizon_shade.h"
 
 namespace {
 
@@ -76,16 +75,16 @@ Surface ShrinkSheet(const KeptSheet& sheet) {
 }
 
 // Makes transparent what lies beyond the cover's outer circle, where it is cut.
-void CutAroundCover(cairo_surface_t* cover) {
+void CutAroundCover(const StarChart& chart, cairo_surface_t* cover) {
     cairo_surface_flush(cover);
     unsigned char* data = cairo_image_surface_get_data(cover);
     const int stride = cairo_image_surface_get_stride(cover);
-    const double outer = Sky.OuterRadius - 5 * Sky.ScaleUnit;
+    const double outer = chart.OuterRadius - 5 * chart.ScaleUnit;
     for (int y = 0; y < cairo_image_surface_get_height(cover); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < cairo_image_surface_get_width(cover); ++x) {
             const std::int32_t sx = x * Shrink + Shrink / 2, sy = y * Shrink + Shrink / 2;
-            if (std::hypot(sx - Sky.DiscCenter.x, sy - Sky.DiscCenter.y) > outer) row[x] = 0;
+            if (std::hypot(sx - chart.DiscCenter.x, sy - chart.DiscCenter.y) > outer) row[x] = 0;
         }
     }
     cairo_surface_mark_dirty(cover);
@@ -93,16 +92,16 @@ void CutAroundCover(cairo_surface_t* cover) {
 
 // The sheet angle at which right ascension `ra` lies on the equator of a disc
 // turned by `rotation`, in cairo's sense of rotation.
-double DiscAngle(long double ra, long double rotation) {
-    const SheetPoint p = ProjectToDisc(ra - rotation, 0);
-    return std::atan2(static_cast<double>(p.y - Sky.DiscCenter.y), static_cast<double>(p.x - Sky.DiscCenter.x));
+double DiscAngle(const StarChart& chart, long double ra, long double rotation) {
+    const SheetPoint p = ProjectToDisc(chart, ra - rotation, 0);
+    return std::atan2(static_cast<double>(p.y - chart.DiscCenter.y), static_cast<double>(p.x - chart.DiscCenter.x));
 }
 
 // The mean sun's right ascension on the date: the date scale puts day d
 // (from 0 at the start of 1 January) at (d - 80) x 360 / 365 degrees.
 long double MeanSunRightAscension(const KitMoment& moment) {
     long double day = moment.day - 1 + moment.hours / 24;
-    for (int m = 1; m < moment.month; ++m) day += Sky.DaysInMonth[m];
+    for (int m = 1; m < moment.month; ++m) day += DaysInMonth[m];
     return (day - 80) * 360 / 365;
 }
 
@@ -121,18 +120,14 @@ KitMoment TonightAtNine() {
     return {local.tm_mday, local.tm_mon + 1, 21};
 }
 
-cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
+cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const KeptSheet& base, const KeptSheet& pointer,
                                           const KeptSheet& cover, const KitMoment& moment,
                                           const std::vector<PlacedName>& names) {
-    ChartSettings set = Chart;
-    set.setDay = moment.day;
-    set.setMonth = moment.month;
-    set.setTime = HhMmFromHours(moment.hours);
-    SetChartMoment(set);
-    const std::int32_t rotation = set.chartRotation;
+    const std::int32_t rotation =
+        WithMoment(chart, moment.day, moment.month, HhMmFromHours(moment.hours)).chartRotation;
 
-    const double u = Sky.ScaleUnit, R = Sky.OuterRadius;
-    const double cx = Sky.DiscCenter.x, cy = Sky.DiscCenter.y;
+    const double u = chart.ScaleUnit, R = chart.OuterRadius;
+    const double cx = chart.DiscCenter.x, cy = chart.DiscCenter.y;
     const double reach = R + 2 * u + 8;  // the pointer's ends and a little table
     const int size = static_cast<int>(std::ceil(2 * reach / Shrink));
     Surface picture = NewImage(CAIRO_FORMAT_RGB24, size, size);
@@ -150,33 +145,33 @@ cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet
     cairo_arc(cr, scx, scy, R / Shrink, 0, 2 * std::numbers::pi);
     cairo_clip(cr);
     cairo_translate(cr, scx, scy);
-    cairo_rotate(cr, DiscAngle(0, rotation) - DiscAngle(0, 0));
+    cairo_rotate(cr, DiscAngle(chart, 0, rotation) - DiscAngle(chart, 0, 0));
     cairo_translate(cr, -scx, -scy);
     PaintPart(cr, smallBase.get());
     // The names turn with the disc; the cover over them leaves those in
     // the window.
     cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
-    DrawNames(cr, names, Chart.colored);
+    DrawNames(cr, names, chart.settings.colored);
     cairo_restore(cr);
 
     // Ink on film takes away light: white leaves the sheets below as they
     // are, the grey darkens them, the lines stay.
     const Surface smallCover = ShrinkSheet(cover);
-    CutAroundCover(smallCover.get());
+    CutAroundCover(chart, smallCover.get());
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
     PaintPart(cr, smallCover.get());
     cairo_restore(cr);
     cairo_save(cr);
     cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
-    DrawHorizonShade(cr, PictureWidthPt / size / Shrink);
+    DrawHorizonShade(chart, cr, PictureWidthPt / size / Shrink);
     cairo_restore(cr);
 
     const Surface smallPointer = ShrinkSheet(pointer);
     const double px = cx - 2 * u, py = 4 * u + 5;
     cairo_save(cr);
     cairo_translate(cr, scx, scy);
-    cairo_rotate(cr, DiscAngle(MeanSunRightAscension(moment), rotation));
+    cairo_rotate(cr, DiscAngle(chart, MeanSunRightAscension(moment), rotation));
     cairo_translate(cr, -px / Shrink, -py / Shrink);
     cairo_rectangle(cr, (px - R + 3 * u) / Shrink, (py - 4 * u) / Shrink, (2 * R - u) / Shrink, 8 * u / Shrink);
     cairo_clip(cr);

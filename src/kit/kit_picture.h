@@ -3,10 +3,11 @@
 // turned to a date and clock time.
 #pragma once
 
-#include <vector>
-
 #include <cairo.h>
 
+#include <vector>
+
+#include "chart/star_chart.h"
 #include "kit/kept_sheet.h"
 #include "stars/label_placer.h"
 
@@ -28,6 +29,6 @@ constexpr double PictureWidthPt = 92 * 72 / 25.4;
 // window. The cover is the one printed on film: it tints what lies under it,
 // and the sky below the horizon is shaded as on the set chart. The caller
 // destroys the surface.
-cairo_surface_t* DrawAssembledPlanisphere(const KeptSheet& base, const KeptSheet& pointer,
+cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const KeptSheet& base, const KeptSheet& pointer,
                                           const KeptSheet& cover, const KitMoment& moment,
                                           const std::vector<PlacedName>& names);

@@ -2,7 +2,6 @@
 // the legends. On a set chart it is the turned first layer.
 #include <cmath>
 
-#include "chart/chart_settings.h"
 #include "base/number_text.h"
 #include "fonts/stroke_text.h"
 #include "sheets/sheet_files.h"
@@ -26,28 +25,28 @@ struct BaseLayout {
     std::int32_t ringColor;
 };
 
-BaseLayout CurrentLayout() {
-    const std::int32_t s = Chart.hemisphere;
-    return {Sky.DiscCenter.x, Sky.DiscCenter.y, Sky.OuterRadius, Sky.ScaleUnit,
-            StrokeText.StrokeLineHeight, s, Chart.chartRotation, s * Chart.chartRotation,
-            Chart.colored ? LightRed : Black};
+BaseLayout LayoutOf(const StarChart& chart) {
+    const std::int32_t s = chart.hemisphere;
+    return {chart.DiscCenter.x, chart.DiscCenter.y, chart.OuterRadius, chart.ScaleUnit,
+            StrokeText.StrokeLineHeight, s, chart.chartRotation, s * chart.chartRotation,
+            chart.settings.colored ? LightRed : Black};
 }
 
-void DrawTickAtSheetAngle(std::int32_t r1, std::int32_t r2, long double degrees) {
-    DrawRadialTick(r1, r2, Black, degrees * Sky.DegToRad);
+void DrawTickAtSheetAngle(const StarChart& chart, std::int32_t r1, std::int32_t r2, long double degrees) {
+    DrawRadialTick(chart, r1, r2, Black, degrees * DegToRad);
 }
 
-void DrawRings(const BaseLayout& b) {
-    if (Chart.colored) SheetDisc(b.cx, b.cy, b.R - 7 * b.u, LightBlue, 255);
+void DrawRings(const StarChart& chart, const BaseLayout& b) {
+    if (chart.settings.colored) SheetDisc(b.cx, b.cy, b.R - 7 * b.u, LightBlue, 255);
     SheetCircle(b.cx, b.cy, b.R, b.ringColor);
     for (const std::int32_t units : {2, 5, 7}) SheetCircle(b.cx, b.cy, b.R - units * b.u, Black);
     // The south pole has no star to find it by.
-    if (!Northern()) DrawCentreCross(Black);
+    if (!Northern(chart)) DrawCentreCross(chart, Black);
 }
 
-void DrawRightAscensionScale(const BaseLayout& b) {
-    DrawTickScale(b.R, b.R - 2 * b.u, b.ringColor, -b.T, 15);
-    DrawTickScale(b.R, b.R - b.u, b.ringColor, -b.T, 2.5L);
+void DrawRightAscensionScale(const StarChart& chart, const BaseLayout& b) {
+    DrawTickScale(chart, b.R, b.R - 2 * b.u, b.ringColor, -b.T, 15);
+    DrawTickScale(chart, b.R, b.R - b.u, b.ringColor, -b.T, 2.5L);
     const std::int32_t labelRadius = b.R - Round(0.3L * b.lineHeight);
     for (std::int32_t i = 1; i <= 24; ++i) {
         DrawStrokeTextOnCircle(b.cx, b.cy, labelRadius, b.T - 15 * b.s * i + 1, 2,
@@ -55,22 +54,22 @@ void DrawRightAscensionScale(const BaseLayout& b) {
     }
 }
 
-void DrawDateScale(const BaseLayout& b) {
-    const long double d0 = Sky.DateScaleOrigin / Sky.DegToRad;
+void DrawDateScale(const StarChart& chart, const BaseLayout& b) {
+    const long double d0 = DateScaleOrigin / DegToRad;
     const long double k = 360.0L / 365;
     const auto dayAngle = [&](long double day) { return b.s * (d0 + day * k) - b.T; };
-    DrawTickScale(b.R - 5 * b.u, b.R - 4 * b.u, Black, b.s * d0 - b.T, b.s * k);
+    DrawTickScale(chart, b.R - 5 * b.u, b.R - 4 * b.u, Black, b.s * d0 - b.T, b.s * k);
     const std::int32_t inner = b.R - 5 * b.u;
     const std::int32_t nameRadius = b.R - 2 * b.u - Round(0.3L * b.lineHeight);
     std::int32_t first = 0;
     for (std::int32_t m = 1; m <= 12; ++m) {
-        const std::int32_t mid = first + Sky.DaysInMonth[m] / 2;
+        const std::int32_t mid = first + DaysInMonth[m] / 2;
         const std::int32_t labelAngle = -Round(b.s * (d0 + mid * k)) + b.T;
-        first += Sky.DaysInMonth[m];
-        DrawTickAtSheetAngle(inner, b.R - 2 * b.u, dayAngle(first));
-        DrawTickAtSheetAngle(inner, b.R - 3 * b.u, dayAngle(first + 9));
-        DrawTickAtSheetAngle(inner, b.R - 3 * b.u, dayAngle(first + 19));
-        DrawStrokeTextOnCircle(b.cx, b.cy, nameRadius, labelAngle, 3, Sky.MonthNames[m], Black,
+        first += DaysInMonth[m];
+        DrawTickAtSheetAngle(chart, inner, b.R - 2 * b.u, dayAngle(first));
+        DrawTickAtSheetAngle(chart, inner, b.R - 3 * b.u, dayAngle(first + 9));
+        DrawTickAtSheetAngle(chart, inner, b.R - 3 * b.u, dayAngle(first + 19));
+        DrawStrokeTextOnCircle(b.cx, b.cy, nameRadius, labelAngle, 3, MonthNames[m], Black,
                                false);
     }
 }
@@ -82,72 +81,72 @@ const std::string LongestLegendName = " Zirkumpolarkreis";
 // Where the legend's sample lines start: the top left corner, or on a set
 // chart, whose top left corner holds the cover's legend, the top right one,
 // as far from the right edge as from the left on the base sheet.
-std::int32_t LegendLeft() {
-    if (!Chart.drawSetChart) return LegendMargin;
+std::int32_t LegendLeft(const StarChart& chart) {
+    if (!chart.settings.drawSetChart) return LegendMargin;
     const StrokeTextBox name = MeasureStrokeText(0, 0, LongestLegendName);
     return Surfaces.SheetMaxX - LegendMargin - SampleLength - (name.empty ? 0 : name.right);
 }
 
 // The sample line of a legend entry and its name, one line height apart.
-void DrawLegendSample(std::int32_t lineY, const std::string& name, std::int32_t color) {
-    const std::int32_t left = LegendLeft();
+void DrawLegendSample(const StarChart& chart, std::int32_t lineY, const std::string& name, std::int32_t color) {
+    const std::int32_t left = LegendLeft(chart);
     SheetLine(left, lineY, left + SampleLength, lineY, color);
     DrawStrokeText(left + SampleLength, lineY + StrokeText.StrokeLineHeight / 2, name, color);
 }
 
-SkyPoint EclipticPoint(long double longitude, std::int32_t rho) {
+SkyPoint EclipticPoint(const StarChart& chart, long double longitude, std::int32_t rho) {
     long double ra = longitude;
     long double dec = 0;
     EclipticToEquatorial(ra, dec);
-    return {ProjectToDisc(ra - rho, dec), dec, OnDisc(dec)};
+    return {ProjectToDisc(chart, ra - rho, dec), dec, OnDisc(chart, dec)};
 }
 
-void DrawEcliptic(const BaseLayout& b) {
-    const SheetPoint start = EclipticPoint(0.5L, b.rho).point;
-    const std::int32_t color = Chart.colored ? LightRed : Black;
-    DrawLegendSample(50, " Ekliptik", color);
-    DrawSkyCurve(start, 1, 72, [&](std::int32_t i) { return EclipticPoint(5 * i + 0.5L, b.rho); },
+void DrawEcliptic(const StarChart& chart, const BaseLayout& b) {
+    const SheetPoint start = EclipticPoint(chart, 0.5L, b.rho).point;
+    const std::int32_t color = chart.settings.colored ? LightRed : Black;
+    DrawLegendSample(chart, 50, " Ekliptik", color);
+    DrawSkyCurve(start, 1, 72, [&](std::int32_t i) { return EclipticPoint(chart, 5 * i + 0.5L, b.rho); },
                  color);
 }
 
-void DrawEquator(const BaseLayout& b) {
-    const std::int32_t color = Chart.colored ? Blue : Black;
-    DrawLegendSample(70 + b.lineHeight, " \x8E" "quator", color);
-    DrawDeclinationCircle(0, b.rho, color);
+void DrawEquator(const StarChart& chart, const BaseLayout& b) {
+    const std::int32_t color = chart.settings.colored ? Blue : Black;
+    DrawLegendSample(chart, 70 + b.lineHeight, " \x8E" "quator", color);
+    DrawDeclinationCircle(chart, 0, b.rho, color);
 }
 
-void DrawCircumpolarCircle(const BaseLayout& b) {
-    DrawLegendSample(90 + 2 * b.lineHeight, LongestLegendName, Black);
-    DrawDeclinationCircle(b.s * (90 - std::fabs(Sky.Latitude)), b.rho, Black);
+void DrawCircumpolarCircle(const StarChart& chart, const BaseLayout& b) {
+    DrawLegendSample(chart, 90 + 2 * b.lineHeight, LongestLegendName, Black);
+    DrawDeclinationCircle(chart, b.s * (90 - std::fabs(chart.Latitude)), b.rho, Black);
 }
 
-void DrawSkyLines(const BaseLayout& b) {
+void DrawSkyLines(const StarChart& chart, const BaseLayout& b) {
     SetSheetPenWidth(2);
-    if (Chart.drawEcliptic) DrawEcliptic(b);
-    if (Chart.drawEquator) DrawEquator(b);
-    if (Chart.drawCircumpolarCircle) DrawCircumpolarCircle(b);
+    if (chart.settings.drawEcliptic) DrawEcliptic(chart, b);
+    if (chart.settings.drawEquator) DrawEquator(chart, b);
+    if (chart.settings.drawCircumpolarCircle) DrawCircumpolarCircle(chart, b);
 }
 
-void DrawBaseLegend(const BaseLayout& b) {
+void DrawBaseLegend(const StarChart& chart, const BaseLayout& b) {
     SetSheetPenWidth(2);
     const std::int32_t x = StrokeText.StrokeCharWidth;
     DrawStrokeText(x, Surfaces.SheetMaxY - 3 * b.lineHeight,
-                   "Grenzhelligkeit:" + FormatNumber(Chart.limitingMagnitude, 1.1L), Black);
-    DrawStrokeText(x, Surfaces.SheetMaxY - 2 * b.lineHeight, LatitudeText(), Black);
+                   "Grenzhelligkeit:" + FormatNumber(chart.settings.limitingMagnitude, 1.1L), Black);
+    DrawStrokeText(x, Surfaces.SheetMaxY - 2 * b.lineHeight, LatitudeText(chart), Black);
 }
 
 }  // namespace
 
-void DrawBaseSheet() {
-    const BaseLayout b = CurrentLayout();
+void DrawBaseSheet(const StarChart& chart) {
+    const BaseLayout b = LayoutOf(chart);
     ClearSheet();
     SetSheetPenWidth(3);
-    DrawRings(b);
-    if (Chart.drawRaScale) DrawRightAscensionScale(b);
-    DrawDateScale(b);
-    DrawSkyLines(b);
-    DrawStars();
-    DrawBaseLegend(b);
-    if (!Chart.drawSetChart) SaveSheet(SheetFile::BaseSheet);
+    DrawRings(chart, b);
+    if (chart.settings.drawRaScale) DrawRightAscensionScale(chart, b);
+    DrawDateScale(chart, b);
+    DrawSkyLines(chart, b);
+    DrawStars(chart);
+    DrawBaseLegend(chart, b);
+    if (!chart.settings.drawSetChart) SaveSheet(chart, SheetFile::BaseSheet);
     ShowClosingPrompt(NextSheetPrompt);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_settings.h"
 #include "base/number_text.h"
 #include "base/text_lines.h"
 #include "fonts/stroke_text.h"
@@ -27,22 +26,22 @@ struct CoverLayout {
     std::int32_t scaleColor;
 };
 
-CoverLayout CurrentLayout() {
-    return {Sky.DiscCenter.x,           Sky.DiscCenter.y,         Sky.OuterRadius,
-            Sky.ScaleUnit,              StrokeText.StrokeLineHeight, StrokeText.StrokeCharWidth,
-            Chart.hemisphere,           Chart.colored ? Blue : Black};
+CoverLayout LayoutOf(const StarChart& chart) {
+    return {chart.DiscCenter.x,           chart.DiscCenter.y,         chart.OuterRadius,
+            chart.ScaleUnit,              StrokeText.StrokeLineHeight, StrokeText.StrokeCharWidth,
+            chart.hemisphere,           chart.settings.colored ? Blue : Black};
 }
 
 // The window's lines; on a set chart they go light over the stars.
-std::int32_t CoverLineColour() { return Chart.drawSetChart ? LightGray : Black; }
+std::int32_t CoverLineColour(const StarChart& chart) { return chart.settings.drawSetChart ? LightGray : Black; }
 
 // The ring turns by the zone offset. Whole turns change nothing, so only
 // the rest of a full circle is used: the zone meridian -180 at longitude
 // 180 draws the ring of offset 0.
-void DrawHourRing(const CoverLayout& c) {
-    const std::int32_t turn = Chart.zoneOffset % 360;
-    DrawTickScale(c.R - 7 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 15);
-    DrawTickScale(c.R - 6 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 2.5L);
+void DrawHourRing(const StarChart& chart, const CoverLayout& c) {
+    const std::int32_t turn = chart.zoneOffset % 360;
+    DrawTickScale(chart, c.R - 7 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 15);
+    DrawTickScale(chart, c.R - 6 * c.u, c.R - 5 * c.u, c.scaleColor, turn, 2.5L);
     const std::int32_t labelRadius = c.R - 5 * c.u - Round(0.3L * c.lineHeight);
     for (std::int32_t i = 1; i <= 24; ++i) {
         const std::int32_t angle = c.s * (15 * i + c.s * turn);
@@ -55,89 +54,92 @@ void DrawHourRing(const CoverLayout& c) {
 
 // A circle of equal altitude, traced from azimuth 0.5 round to 360.5; the
 // extra test leaves out what must not be drawn besides the points off the disc.
-void DrawAltitudeCircle(long double altitude, bool (*alsoDrawn)(long double dec)) {
+void DrawAltitudeCircle(const StarChart& chart, long double altitude,
+                        bool (*alsoDrawn)(const StarChart& chart, long double dec)) {
     const auto pointAt = [&](long double azimuth) {
-        SkyPoint p = HorizonPoint(azimuth, altitude);
-        p.visible = p.visible && alsoDrawn(p.dec);
+        SkyPoint p = HorizonPoint(chart, azimuth, altitude);
+        p.visible = p.visible && alsoDrawn(chart, p.dec);
         return p;
     };
-    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, CoverLineColour());
+    DrawRefinedSkyCurve(0.5L, 360.5L, pointAt, CoverLineColour(chart));
 }
 
-bool AnyDeclination(long double) { return true; }
+bool AnyDeclination(const StarChart&, long double) { return true; }
 
 // Twilight lies in the grey part; far on the pole's other side it would
 // cross the window's picture of the sky.
-bool NearTheEquator(long double dec) { return Northern() ? dec > -25 : dec < 25; }
+bool NearTheEquator(const StarChart& chart, long double dec) { return Northern(chart) ? dec > -25 : dec < 25; }
 
 // The window's outline, always; with the grid a circle at every multiple of
 // the spacing below the zenith.
-void DrawAltitudeCircles() {
-    DrawAltitudeCircle(HorizonAltitude, AnyDeclination);
-    if (!Chart.drawCoordinateLines) return;
-    const std::int32_t spacing = std::max(Chart.coordinateLineSpacing, 1);
+void DrawAltitudeCircles(const StarChart& chart) {
+    DrawAltitudeCircle(chart, HorizonAltitude, AnyDeclination);
+    if (!chart.settings.drawCoordinateLines) return;
+    const std::int32_t spacing = std::max(chart.settings.coordinateLineSpacing, 1);
     for (std::int32_t altitude = spacing; altitude < 90; altitude += spacing)
-        DrawAltitudeCircle(altitude, AnyDeclination);
+        DrawAltitudeCircle(chart, altitude, AnyDeclination);
 }
 
-void DrawLineTo(const SkyPoint& p) { SheetLineTo(p.point.x, p.point.y, CoverLineColour()); }
+void DrawLineTo(const StarChart& chart, const SkyPoint& p) {
+    SheetLineTo(p.point.x, p.point.y, CoverLineColour(chart));
+}
 
 void MoveTo(const SkyPoint& p) { SheetMoveTo(p.point.x, p.point.y); }
 
 // The azimuths of the horizon's two points on the meridian: the one below
 // the visible pole (north in the northern layout) and the one on the
 // equator's side.
-long double PoleSideAzimuth() { return Northern() ? 180 : 0; }
-long double EquatorSideAzimuth() { return Northern() ? 0 : 180; }
+long double PoleSideAzimuth(const StarChart& chart) { return Northern(chart) ? 180 : 0; }
+long double EquatorSideAzimuth(const StarChart& chart) { return Northern(chart) ? 0 : 180; }
 
 // Where the meridian, come down from the zenith on the equator's side, meets
 // the horizon line. Within half a degree of the equator the horizon line
 // lies beyond the hidden pole there, which the disc shows as its rim: the
 // meridian's hour angle turns from 0 to 180, and the meridian ends at the rim.
-SheetPoint MeridianEquatorSideEnd() {
+SheetPoint MeridianEquatorSideEnd(const StarChart& chart) {
     long double ra = 0;
     long double dec = 0;
-    HorizonToEquatorial(EquatorSideAzimuth(), HorizonAltitude, ra, dec);
-    if (std::fabs(ra - 180) < 90) return ProjectToDisc(0, -Chart.hemisphere * 90);
-    return ProjectToDisc(ra, dec);
+    HorizonToEquatorial(chart, EquatorSideAzimuth(chart), HorizonAltitude, ra, dec);
+    if (std::fabs(ra - 180) < 90) return ProjectToDisc(chart, 0, -chart.hemisphere * 90);
+    return ProjectToDisc(chart, ra, dec);
 }
 
 // Azimuth lines from the horizon up to the zenith at every multiple of the
 // spacing, and the meridian in one straight line through the pole and the
 // zenith, which stands for the lines at azimuths 0 and 180.
-void DrawAzimuthLines() {
-    const std::int32_t spacing = std::max(Chart.coordinateLineSpacing, 1);  // as the question takes it
+void DrawAzimuthLines(const StarChart& chart) {
+    const std::int32_t spacing = std::max(chart.settings.coordinateLineSpacing, 1);  // as the question takes it
     for (std::int32_t azimuth = spacing; azimuth < 360; azimuth += spacing) {
         if (azimuth == 180) continue;
-        MoveTo(HorizonPoint(azimuth, HorizonAltitude));
-        for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(HorizonPoint(azimuth, 5 * j));
+        MoveTo(HorizonPoint(chart, azimuth, HorizonAltitude));
+        for (std::int32_t j = 1; j <= 18; ++j) DrawLineTo(chart, HorizonPoint(chart, azimuth, 5 * j));
     }
-    MoveTo(HorizonPoint(PoleSideAzimuth(), HorizonAltitude));
-    const SheetPoint end = MeridianEquatorSideEnd();
-    SheetLineTo(end.x, end.y, CoverLineColour());
+    MoveTo(HorizonPoint(chart, PoleSideAzimuth(chart), HorizonAltitude));
+    const SheetPoint end = MeridianEquatorSideEnd(chart);
+    SheetLineTo(end.x, end.y, CoverLineColour(chart));
 }
 
-void DrawCardinalLetters(const CoverLayout& c) {
-    const std::int32_t color = CoverLineColour();
-    const bool north = Northern();
+void DrawCardinalLetters(const StarChart& chart, const CoverLayout& c) {
+    const std::int32_t color = CoverLineColour(chart);
+    const bool north = Northern(chart);
     for (const auto& [azimuth, letter] : {std::pair{90.0L, 'W'}, std::pair{270.0L, 'O'}}) {
-        const SheetPoint from = HorizonPoint(azimuth, HorizonAltitude).point;
-        const SheetPoint to = HorizonPoint(azimuth, 5).point;
+        const SheetPoint from = HorizonPoint(chart, azimuth, HorizonAltitude).point;
+        const SheetPoint to = HorizonPoint(chart, azimuth, 5).point;
         DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, color);
     }
-    const SheetPoint bottom = MeridianEquatorSideEnd();
+    const SheetPoint bottom = MeridianEquatorSideEnd(chart);
     DrawOrientedLetter(bottom.x, bottom.y, bottom.x, bottom.y - c.u, north ? 'S' : 'N', color);
-    const SheetPoint top = HorizonPoint(PoleSideAzimuth(), HorizonAltitude).point;
+    const SheetPoint top = HorizonPoint(chart, PoleSideAzimuth(chart), HorizonAltitude).point;
     DrawOrientedLetter(top.x, top.y, top.x, top.y + c.u, north ? 'N' : 'S', color);
 }
 
 // The star symbols with the magnitude bounds they stand for; each symbol is
 // drawn a little brighter than its bound.
-void DrawStarLegend(const CoverLayout& c) {
-    const long double limit = Chart.limitingMagnitude;
+void DrawStarLegend(const StarChart& chart, const CoverLayout& c) {
+    const long double limit = chart.settings.limitingMagnitude;
     std::int32_t y = c.lineHeight + 2;
     DrawStrokeText(0, y, " andere Objekte:", Black);
-    DrawStarSymbol(17 * c.charWidth, y - c.lineHeight / 2, 0);
+    DrawStarSymbol(chart, 17 * c.charWidth, y - c.lineHeight / 2, 0);
     y += c.lineHeight + 2;
     DrawStrokeText(0, y, " Sterne:", Black);
     for (std::int32_t n = 7; n >= 1; --n) {
@@ -145,47 +147,47 @@ void DrawStarLegend(const CoverLayout& c) {
         const long double bound = n == 7 ? limit : (n + 0.5L) / 7 * (limit + 0.5L) - 0.5L;
         const long double symbol = n == 7 ? limit : (n + 0.5L) / 7 * (limit + 0.5L - 0.1L) - 0.5L;
         DrawStrokeText(0, y, " m<" + FormatNumber(bound, 1.2L), Black);
-        DrawStarSymbol(9 * c.charWidth, y - c.lineHeight / 2, symbol);
+        DrawStarSymbol(chart, 9 * c.charWidth, y - c.lineHeight / 2, symbol);
     }
 }
 
-std::string LongitudeText() {
-    const std::string degrees = Trimmed(FormatNumber(Round(std::fabs(Chart.longitude)), 3.0L));
-    return degrees + "\xF8" + (Chart.longitude > 0 ? " \x94.L." : " w.L.");
+std::string LongitudeText(const StarChart& chart) {
+    const std::string degrees = Trimmed(FormatNumber(Round(std::fabs(chart.settings.longitude)), 3.0L));
+    return degrees + "\xF8" + (chart.settings.longitude > 0 ? " \x94.L." : " w.L.");
 }
 
-void DrawLocationLabel(const CoverLayout& c) {
+void DrawLocationLabel(const StarChart& chart, const CoverLayout& c) {
     SetSheetPenWidth(2);
-    if (!Chart.useZoneTime) return;
+    if (!chart.settings.useZoneTime) return;
     DrawStrokeText(c.charWidth, Surfaces.SheetMaxY - 2 * c.lineHeight,
-                   LatitudeText() + ", " + LongitudeText(), Black);
+                   LatitudeText(chart) + ", " + LongitudeText(chart), Black);
 }
 
 }  // namespace
 
-void DrawCoverSheet() {
-    const CoverLayout c = CurrentLayout();
-    if (!Chart.drawSetChart) ClearSheet();
+void DrawCoverSheet(const StarChart& chart) {
+    const CoverLayout c = LayoutOf(chart);
+    if (!chart.settings.drawSetChart) ClearSheet();
     SetSheetPenWidth(3);
-    DrawHourRing(c);
-    DrawHorizonWindow(c.cx, c.cy, c.R - 7 * c.u, LightGray, 255);
+    DrawHourRing(chart, c);
+    DrawHorizonWindow(chart, c.cx, c.cy, c.R - 7 * c.u, LightGray, 255);
     SetSheetPenWidth(2);
-    DrawAltitudeCircles();
+    DrawAltitudeCircles(chart);
     SetSheetPenWidth(3);
-    DrawCentreCross(CoverLineColour());
+    DrawCentreCross(chart, CoverLineColour(chart));
     SheetCircle(c.cx, c.cy, c.R - 5 * c.u, c.scaleColor);
     SheetCircle(c.cx, c.cy, c.R - 7 * c.u, c.scaleColor);
     SetSheetPenWidth(2);
-    for (const long double twilight : {-18.0L, -6.0L}) DrawAltitudeCircle(twilight, NearTheEquator);
-    if (Chart.drawCoordinateLines) DrawAzimuthLines();
+    for (const long double twilight : {-18.0L, -6.0L}) DrawAltitudeCircle(chart, twilight, NearTheEquator);
+    if (chart.settings.drawCoordinateLines) DrawAzimuthLines(chart);
     SetSheetPenWidth(3);
-    DrawCardinalLetters(c);
-    DrawStarLegend(c);
-    DrawLocationLabel(c);
-    if (Chart.drawSetChart) DrawSetChartCaption();
-    SaveSheet(Chart.drawSetChart ? SheetFile::SetChart : SheetFile::Cover);
+    DrawCardinalLetters(chart, c);
+    DrawStarLegend(chart, c);
+    DrawLocationLabel(chart, c);
+    if (chart.settings.drawSetChart) DrawSetChartCaption(chart);
+    SaveSheet(chart, chart.settings.drawSetChart ? SheetFile::SetChart : SheetFile::Cover);
     // A set of three sheets can be turned in the window.
-    const std::string turnKey = Chart.drawSetChart ? "" : ", \"d\": Karte drehen";
+    const std::string turnKey = chart.settings.drawSetChart ? "" : ", \"d\": Karte drehen";
     ShowClosingPrompt(" neue Eingabe mit \"Esc\"" + turnKey + ", \"StrC\": Abbruch des Programms - gespeichert in " +
                       SheetFolder());
 }

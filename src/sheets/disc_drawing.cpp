@@ -9,19 +9,19 @@
 #include "sheets/disc_drawing.h"
 #include "base/rounding.h"
 
-void DrawRadialTick(std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle) {
+void DrawRadialTick(const StarChart& chart, std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle) {
     const long double s = std::sin(-angle);
     const long double c = std::cos(-angle);
-    const SheetPoint& centre = Sky.DiscCenter;
+    const SheetPoint& centre = chart.DiscCenter;
     SheetLine(Round(r1 * s) + centre.x, Round(r1 * c) + centre.y, Round(r2 * s) + centre.x,
               Round(r2 * c) + centre.y, color);
 }
 
-void DrawTickScale(std::int32_t r1, std::int32_t r2, std::int32_t color, long double start,
+void DrawTickScale(const StarChart& chart, std::int32_t r1, std::int32_t r2, std::int32_t color, long double start,
                    long double step) {
     long double f = start;
     do {
-        DrawRadialTick(r1, r2, color, f * Sky.DegToRad);
+        DrawRadialTick(chart, r1, r2, color, f * DegToRad);
         f += step;
     } while (start - 360 <= f && f <= start + 360);
 }
@@ -33,6 +33,6 @@ void DrawOrientedLetter(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     // 0 where the two points coincide.
     const long double up = y1 - y2;
     const long double right = x2 - x1;
-    const std::int32_t theta = Round(std::atan2(up, right) / Sky.DegToRad);
+    const std::int32_t theta = Round(std::atan2(up, right) / DegToRad);
     DrawStrokeTextAngle(x2, y2, theta - 90, std::string(1, letter), color);
 }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "chart/chart_settings.h"
 #include "chart/horizon_geometry.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
@@ -36,27 +35,27 @@ void WhitenStretch(std::int32_t cx, std::int32_t row, const WindowStretch& stret
 
 }  // namespace
 
-void TraceHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint) {
-    for (const auto& [from, to] : HorizonOutlineClimbs(Cover.FilledRows))
+void TraceHorizonWindow(const StarChart& chart, std::int32_t cx, std::int32_t cy, std::int32_t r, bool paint) {
+    for (const auto& [from, to] : HorizonOutlineClimbs(chart, Cover.FilledRows))
         FillClimbingRows(from, to, cx, cy, r, paint);
 }
 
-void CutHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r) {
+void CutHorizonWindow(const StarChart& chart, std::int32_t cx, std::int32_t cy, std::int32_t r) {
     for (std::int32_t row = cy - r + 1; row < cy + r - 1; ++row) {
         const long double dy = row - cy;
         const auto rim = static_cast<std::int32_t>(std::sqrt(static_cast<long double>(r) * r - dy * dy));
-        for (const WindowStretch& stretch : WindowStretchesInRow(cx, row, rim)) WhitenStretch(cx, row, stretch);
+        for (const WindowStretch& stretch : WindowStretchesInRow(chart, cx, row, rim)) WhitenStretch(cx, row, stretch);
     }
 }
 
-void DrawHorizonWindow(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t color,
+void DrawHorizonWindow(const StarChart& chart, std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t color,
                        std::int32_t level) {
     // A set chart has no grey disc: its lines go over the turned base sheet.
-    if (Chart.drawSetChart) return;
+    if (chart.settings.drawSetChart) return;
     SheetDisc(cx, cy, r, color, level);
-    TraceHorizonWindow(cx, cy, r, true);
+    TraceHorizonWindow(chart, cx, cy, r, true);
     const std::int32_t penWidth = SheetPenWidth();
     SetSheetPenWidth(1);
-    CutHorizonWindow(cx, cy, r);
+    CutHorizonWindow(chart, cx, cy, r);
     SetSheetPenWidth(penWidth);
 }

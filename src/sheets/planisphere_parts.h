@@ -5,17 +5,18 @@
 
 #include <cstdint>
 
+#include "chart/star_chart.h"
 #include "graphics/planisphere_compositor.h"
 
 // The base sheet is cut along its outer circle, the cover along the outer
-// circle of its hour ring; the layout of the current latitude (Sky).
-PlanisphereLayout PlanisphereOnSheet();
+// circle of its hour ring; the layout of the chart's disc.
+PlanisphereLayout PlanisphereOnSheet(const StarChart& chart);
 
 // The cover's paper on a sheet of width x height pixels: all within the
 // outer circle of its hour ring except the horizon window.
-CoverPaper CutCoverPaper(int width, int height);
+CoverPaper CutCoverPaper(const StarChart& chart, int width, int height);
 
 // The screen's counter-clockwise turn (degrees) of a disc turned by
 // `chartRotation` degrees, the rotation of the set chart: the southern
 // layout runs the other way round.
-long double ScreenTurn(long double chartRotation);
+long double ScreenTurn(const StarChart& chart, long double chartRotation);

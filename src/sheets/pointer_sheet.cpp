@@ -2,7 +2,6 @@
 // declination scale of the disc and, on request, the equation-of-time loop.
 #include <cmath>
 
-#include "chart/chart_settings.h"
 #include "base/number_text.h"
 #include "fonts/stroke_text.h"
 #include "sheets/sheet_files.h"
@@ -20,22 +19,19 @@ namespace {
 
 const std::string TableFileName = "ZEITGL.DAT";
 
-// Projections centre on the pivot while the pointer is drawn; the disc
-// centre comes back however the drawing ends.
-struct PivotAsCentre {
-    SheetPoint saved = Sky.DiscCenter;
-    explicit PivotAsCentre(const SheetPoint& pivot) { Sky.DiscCenter = pivot; }
-    ~PivotAsCentre() { Sky.DiscCenter = saved; }
-    PivotAsCentre(const PivotAsCentre&) = delete;
-    PivotAsCentre& operator=(const PivotAsCentre&) = delete;
-};
+// The pointer's scales are projected as on the disc, but about its pivot.
+StarChart PivotedAt(const StarChart& chart, const SheetPoint& pivot) {
+    StarChart pivoted = chart;
+    pivoted.DiscCenter = pivot;
+    return pivoted;
+}
 
-void DrawStrip(const SheetPoint& p, std::int32_t R, std::int32_t U) {
+void DrawStrip(const StarChart& chart, const SheetPoint& p, std::int32_t R, std::int32_t U) {
     const std::int32_t left = p.x - R + 3 * U;
     const std::int32_t right = p.x + R + 2 * U;
     SheetMoveTo(p.x - R + 5 * U, p.y);
     SheetLineTo(p.x + R, p.y, Black);
-    const std::int32_t crossColor = Chart.colored ? LightRed : Black;
+    const std::int32_t crossColor = chart.settings.colored ? LightRed : Black;
     for (std::int32_t i = -5; i <= 5; ++i) SheetDot(p.x + i, p.y, crossColor);
     for (std::int32_t i = -5; i <= 5; ++i) SheetDot(p.x, p.y + i, crossColor);
     SheetMoveTo(left, p.y - 4 * U);
@@ -54,12 +50,12 @@ void DrawStrip(const SheetPoint& p, std::int32_t R, std::int32_t U) {
 
 // Ticks every 10 degrees from the visible pole towards the disc edge, at
 // the radii of the disc's declination circles.
-void DrawDeclinationScale(std::int32_t U) {
-    const bool north = Northern();
-    const std::int32_t s = Chart.hemisphere;
-    const auto edge = static_cast<std::int32_t>(std::trunc(Sky.Latitude + (north ? -90 : 90)));
+void DrawDeclinationScale(const StarChart& chart, std::int32_t U) {
+    const bool north = Northern(chart);
+    const std::int32_t s = chart.hemisphere;
+    const auto edge = static_cast<std::int32_t>(std::trunc(chart.Latitude + (north ? -90 : 90)));
     for (std::int32_t d = north ? 80 : -80; north ? d > edge : d < edge; d -= s * 10) {
-        const SheetPoint t = ProjectToDisc(s * 270, d);
+        const SheetPoint t = ProjectToDisc(chart, s * 270, d);
         SheetMoveTo(t.x, t.y - 2 * U);
         SheetLineTo(t.x, t.y + 2 * U, Black);
         if (d % 30 == 0) DrawStrokeTextAngle(t.x - 2, t.y, 90, FormatNumber(d, 3.0L), Black);
@@ -69,15 +65,15 @@ void DrawDeclinationScale(std::int32_t U) {
 // The sun's declination against the equation of time over the year; the
 // first half of the year is drawn wide so that the crossing halves can be
 // told apart.
-void DrawEquationOfTimeLoop(const EquationOfTimeTable& table) {
-    const std::int32_t color = Chart.colored ? LightRed : Black;
-    const long double tanObliquity = Sky.SinObliquity / Sky.CosObliquity;
+void DrawEquationOfTimeLoop(const StarChart& chart, const EquationOfTimeTable& table) {
+    const std::int32_t color = chart.settings.colored ? LightRed : Black;
+    const long double tanObliquity = SinObliquity / CosObliquity;
     const auto pointOf = [&](std::int32_t day) {
         const long double e = table[static_cast<std::size_t>(day)] / 4;
         const long double dayAngle = (day + 284) * 360.0L / 365 - e;
         const long double dec =
-            std::atan(tanObliquity * std::sin(dayAngle * Sky.DegToRad)) / Sky.DegToRad;
-        return SkyPoint{ProjectToDisc(Chart.hemisphere * 270 - e, dec), dec, OnDisc(dec)};
+            std::atan(tanObliquity * std::sin(dayAngle * DegToRad)) / DegToRad;
+        return SkyPoint{ProjectToDisc(chart, chart.hemisphere * 270 - e, dec), dec, OnDisc(chart, dec)};
     };
     SetSheetPenWidth(5);
     DrawSkyCurve(pointOf(1).point, 2, 182, pointOf, color);
@@ -87,25 +83,22 @@ void DrawEquationOfTimeLoop(const EquationOfTimeTable& table) {
 
 }  // namespace
 
-void DrawPointerSheet() {
-    if (Chart.drawSetChart) return;
+void DrawPointerSheet(const StarChart& chart) {
+    if (chart.settings.drawSetChart) return;
     ClearSheet();
     SetDotSize(1);
     // The table is read even when no loop is drawn: it must be there.
     std::string tablePath;
     const std::string table = ReadDataFile(TableFileName, MaxEquationOfTimeFileBytes, tablePath);
-    const std::int32_t U = Sky.ScaleUnit;
-    const std::int32_t R = Sky.OuterRadius;
-    {
-        const SheetPoint centre{Sky.DiscCenter.x - 2 * U, 4 * U + 5};
-        const PivotAsCentre pivot(centre);
-        DrawStrip(centre, R, U);
-        DrawDeclinationScale(U);
-        if (Chart.drawEotLoop) DrawEquationOfTimeLoop(ReadEquationOfTimeTable(table, tablePath));
-        SetSheetPenWidth(2);
-        DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
-                       LatitudeText(), Northern() ? LightMagenta : Black);
-        SaveSheet(SheetFile::Pointer);
-    }
+    const std::int32_t U = chart.ScaleUnit;
+    const std::int32_t R = chart.OuterRadius;
+    const StarChart pivoted = PivotedAt(chart, {chart.DiscCenter.x - 2 * U, 4 * U + 5});
+    DrawStrip(chart, pivoted.DiscCenter, R, U);
+    DrawDeclinationScale(pivoted, U);
+    if (chart.settings.drawEotLoop) DrawEquationOfTimeLoop(pivoted, ReadEquationOfTimeTable(table, tablePath));
+    SetSheetPenWidth(2);
+    DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
+                   LatitudeText(chart), Northern(chart) ? LightMagenta : Black);
+    SaveSheet(chart, SheetFile::Pointer);
     ShowClosingPrompt(NextSheetPrompt);
 }

@@ -66,15 +66,15 @@ void DrawRefinedSkyCurve(long double first, long double last,
     }
 }
 
-void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t color) {
+void DrawDeclinationCircle(const StarChart& chart, long double dec, long double rotation, std::int32_t color) {
     const auto pointAt = [&](std::int32_t i) {
-        return SkyPoint{ProjectToDisc(rotation + 5 * i, dec), dec, true};
+        return SkyPoint{ProjectToDisc(chart, rotation + 5 * i, dec), dec, true};
     };
     DrawSkyCurve(pointAt(0).point, 1, 72, pointAt, color);
 }
 
-void DrawCentreCross(std::int32_t color) {
-    const SheetPoint& c = Sky.DiscCenter;
+void DrawCentreCross(const StarChart& chart, std::int32_t color) {
+    const SheetPoint& c = chart.DiscCenter;
     SheetLine(c.x - 5, c.y, c.x + 5, c.y, color);
     SheetLine(c.x, c.y - 5, c.x, c.y + 5, color);
 }
@@ -85,9 +85,9 @@ std::string TwoDigitNumber(std::int32_t n) {
     return text.size() == 1 ? "0" + text : text;
 }
 
-std::string LatitudeText(const std::string& degreeSign) {
-    return FormatNumber(Round(std::fabs(Chart.latitude)), 2.0L) + degreeSign +
-           (Northern() ? " n.B." : " s.B.");
+std::string LatitudeText(const StarChart& chart, const std::string& degreeSign) {
+    return FormatNumber(Round(std::fabs(chart.settings.latitude)), 2.0L) + degreeSign +
+           (Northern(chart) ? " n.B." : " s.B.");
 }
 
 void ShowClosingPrompt(const std::string& text) { ShowStatusLine(text); }

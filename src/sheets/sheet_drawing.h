@@ -27,22 +27,22 @@ void DrawRefinedSkyCurve(long double first, long double last,
 
 // The circle of declination `dec` as 72 segments from right ascension
 // `rotation` on, without a disc test.
-void DrawDeclinationCircle(long double dec, long double rotation, std::int32_t color);
+void DrawDeclinationCircle(const StarChart& chart, long double dec, long double rotation, std::int32_t color);
 
 // The small cross that marks the disc centre, where the pin goes through.
-void DrawCentreCross(std::int32_t color);
+void DrawCentreCross(const StarChart& chart, std::int32_t color);
 
 // "01" .. "24": the hour labels of both hour rings.
 std::string TwoDigitNumber(std::int32_t n);
 
 // "50\xF8 n.B.": the rounded latitude and its hemisphere, with the degree
 // sign of code page 437 for the stroke font unless another is given.
-std::string LatitudeText(const std::string& degreeSign = "\xF8");
+std::string LatitudeText(const StarChart& chart, const std::string& degreeSign = "\xF8");
 
 // A status line on the preview, below the picture of the sheet.
 void ShowClosingPrompt(const std::string& text);
 inline const std::string NextSheetPrompt = " weiter mit Taste (\"Esc\": neue Eingabe)";
 
 // The date and time line of a set chart.
-std::string SetChartCaption();
-void DrawSetChartCaption();
+std::string SetChartCaption(const StarChart& chart);
+void DrawSetChartCaption(const StarChart& chart);

@@ -10,18 +10,18 @@
 
 ExportState Export;
 
-std::string SheetFileName(SheetFile sheet) {
+std::string SheetFileName(const StarChart& chart, SheetFile sheet) {
     switch (sheet) {
-        case SheetFile::BaseSheet: return "Grundblatt" + LatitudeSuffix() + ".bmp";
-        case SheetFile::Pointer: return "Zeiger" + LatitudeSuffix() + ".bmp";
-        case SheetFile::Cover: return "Deckblatt" + LatitudeSuffix() + ".bmp";
+        case SheetFile::BaseSheet: return "Grundblatt" + LatitudeSuffix(chart) + ".bmp";
+        case SheetFile::Pointer: return "Zeiger" + LatitudeSuffix(chart) + ".bmp";
+        case SheetFile::Cover: return "Deckblatt" + LatitudeSuffix(chart) + ".bmp";
         case SheetFile::SetChart: return "kombinierteSternkarte.bmp";
     }
     return {};
 }
 
-void SaveSheet(SheetFile sheet) {
-    const std::string fileName = SheetFileName(sheet);
+void SaveSheet(const StarChart& chart, SheetFile sheet) {
+    const std::string fileName = SheetFileName(chart, sheet);
     WriteBmpFile(Surfaces.grGrafikBMP, fileName);
     Export.lastSaved = fileName;
     if (Export.onSaved != nullptr) Export.onSaved(fileName);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "chart/star_chart.h"
+
 enum class SheetFile { BaseSheet, Pointer, Cover, SetChart };
 
 struct ExportState {
@@ -16,11 +18,11 @@ extern ExportState Export;
 
 // "Grundblatt50nB.bmp", "Zeiger50nB.bmp", "Deckblatt50nB.bmp" (with
 // LatitudeSuffix), "kombinierteSternkarte.bmp".
-std::string SheetFileName(SheetFile sheet);
+std::string SheetFileName(const StarChart& chart, SheetFile sheet);
 
 // Saves the sheet image (grGrafikBMP) under the sheet's name, keeps it as
 // Export.lastSaved and tells Export.onSaved; a failure throws StepError.
-void SaveSheet(SheetFile sheet);
+void SaveSheet(const StarChart& chart, SheetFile sheet);
 
 // The folder the sheets are written to, the working folder, in
 // Windows-1252; "." when it cannot be named.

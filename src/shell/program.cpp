@@ -5,7 +5,6 @@
 #include "base/data_files.h"
 #include "base/temporary_files.h"
 #include "chart/chart_settings.h"
-#include "chart/sky_geometry.h"
 #include "dialogue/input_dialog.h"
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
@@ -37,7 +36,6 @@ void ResetProgramState() {
     Keyboard = KeyboardState{};
     Chart = ChartSettings{};
     Answers = AnswerTexts{};
-    Sky = SkyState{};
     Dialog = DialogState{};
     Surfaces = SurfaceState{};
     Draw = DrawState{};

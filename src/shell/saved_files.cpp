@@ -27,7 +27,7 @@ void NoteSavedSheet(const std::string& fileName) {
 }
 
 void WriteKitWhenComplete() {
-    const KitWritten kit = WriteKitOfSet();
+    const KitWritten kit = WriteKitOfSet(Shell.chart);
     if (kit.fileName.empty()) return;
     ListFile(kit.fileName);
     Draw.StatusText = SavedInFolder(kit.fileName);

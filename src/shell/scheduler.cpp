@@ -2,7 +2,6 @@
 // question sequence and sheet procedures into event-driven work.
 #include <new>
 
-#include "chart/chart_settings.h"
 #include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
@@ -25,6 +24,10 @@ constexpr std::uint8_t TurnViewKey = 'd';
 
 void RunHook(void (*hook)()) {
     if (hook != nullptr) hook();
+}
+
+void RunSheetHook(void (*hook)(const StarChart&)) {
+    if (hook != nullptr) hook(Shell.chart);
 }
 
 std::string CaptionText() {
@@ -109,14 +112,14 @@ void RunPendingSheet() {
     try {
         // The base and the pointer sheet each wait for a key when drawn.
         if (Shell.basePending) {
-            RunHook(Shell.BaseSheetHook);
+            RunSheetHook(Shell.BaseSheetHook);
             Shell.waitForKey = true;
         }
         if (Shell.pointerPending) {
-            RunHook(Shell.PointerSheetHook);
+            RunSheetHook(Shell.PointerSheetHook);
             Shell.waitForKey = true;
         }
-        if (Shell.coverPending) RunHook(Shell.CoverSheetHook);
+        if (Shell.coverPending) RunSheetHook(Shell.CoverSheetHook);
         if (!Export.lastSaved.empty()) Draw.StatusText = SavedInFolder(Export.lastSaved);
         // A complete set adds its print kit, which names itself in the caption.
         if (Shell.coverPending) {
@@ -171,7 +174,7 @@ void DrawNextSheet() {
     RunPendingSheet();
     if (Shell.basePending) {
         Shell.basePending = false;
-        (Chart.drawSetChart ? Shell.coverPending : Shell.pointerPending) = true;
+        (Shell.chart.settings.drawSetChart ? Shell.coverPending : Shell.pointerPending) = true;
     } else if (Shell.pointerPending) {
         Shell.pointerPending = false;
         Shell.coverPending = true;

@@ -3,7 +3,7 @@
 #include "shell/sheet_setup.h"
 
 #include "chart/chart_settings.h"
-#include "chart/sky_geometry.h"
+#include "chart/star_chart.h"
 #include "dialogue/question_sequence.h"
 #include "dialogue/question_table.h"
 #include "fonts/stroke_font.h"
@@ -22,11 +22,14 @@ void SetUpSheets() {
     SelectCanvases();
     InitPalette();
     SetTextBackground(White);
-    InitSkyConstants();
     SetDefaultAnswers();
     LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
     SetUpStrokeTextForSheets();
     Shell.setupDone = true;
+}
+
+StarChart ChartOfAnswers() {
+    return DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
 }
 
 void StartNewSet() {
@@ -36,9 +39,8 @@ void StartNewSet() {
     // The message of a failed step goes with the picture it was written on.
     Draw.StatusText.clear();
     ShowProgramIntro();
-    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     AskChartSettings();
-    ApplyLatitude();
+    Shell.chart = ChartOfAnswers();
     // The sheets' captions and prompts.
     SetTextFont("Courier", 12, FontStyle::Normal);
     SetTextBackground(White);

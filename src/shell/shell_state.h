@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/star_chart.h"
 #include "sheets/sheets.h"
 #include "shell/saved_files.h"
 
@@ -11,10 +12,13 @@ struct ShellState {
     std::string ProgramTitle;
     void (*DialogueHook)() = nullptr;  // nullptr acts as an empty procedure
     void (*StepHook)() = nullptr;
-    // The three sheet phases the scheduler runs; tests put their own in.
-    void (*BaseSheetHook)() = DrawBaseSheet;
-    void (*PointerSheetHook)() = DrawPointerSheet;
-    void (*CoverSheetHook)() = DrawCoverSheet;
+    // The chart of the set being drawn, derived from the answers.
+    StarChart chart;
+    // The three sheet phases the scheduler runs, each given the chart;
+    // tests put their own in.
+    void (*BaseSheetHook)(const StarChart& chart) = DrawBaseSheet;
+    void (*PointerSheetHook)(const StarChart& chart) = DrawPointerSheet;
+    void (*CoverSheetHook)(const StarChart& chart) = DrawCoverSheet;
     // Runs after the cover's phase: the print kit of a complete set.
     void (*KitHook)() = WriteKitWhenComplete;
     // Told the name of every file a set wrote (the batch tool lists them).

@@ -1,5 +1,7 @@
 #include "shell/turn_view.h"
 
+#include "shell/sheet_setup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -64,7 +66,8 @@ void Prepare() {
     platform::WindowSystem& window = platform::Current();
     const Canvas base = UnpackSheet(*TurnView.base);
     const Canvas cover = UnpackSheet(*TurnView.cover);
-    TurnView.parts = PreparePlanisphere(base, cover, CutCoverPaper(cover.width, cover.height), PlanisphereOnSheet(),
+    TurnView.parts = PreparePlanisphere(base, cover, CutCoverPaper(TurnView.chart, cover.width, cover.height),
+                                        PlanisphereOnSheet(TurnView.chart),
                                         window.clientWidth(), window.clientHeight());
     PaintStillParts(TurnView.parts, TurnView.frame);
     TurnView.frame.font = {"Courier", 10, 0, false, 0x000000};
@@ -105,7 +108,7 @@ void DrawTexts() {
 
 void DrawFrame() {
     const std::int32_t rotation = ViewRotation(TurnView.chart, TurnView.moment);
-    ComposeTurnedDisc(TurnView.parts, ScreenTurn(rotation), TurnView.frame);
+    ComposeTurnedDisc(TurnView.parts, ScreenTurn(TurnView.chart, rotation), TurnView.frame);
     DrawTexts();
     platform::WindowSystem& window = platform::Current();
     window.setVisibleImage({TurnView.frame.pixels.data(), TurnView.frame.width, TurnView.frame.height});
@@ -129,7 +132,7 @@ std::optional<long double> MouseTurn(int x, int y) {
 
 bool OnDiscInFrame(int x, int y) {
     const double dx = x + 0.5 - TurnView.parts.frameCenterX, dy = y + 0.5 - TurnView.parts.frameCenterY;
-    const double radius = PlanisphereOnSheet().discRadius * TurnView.parts.scale;
+    const double radius = PlanisphereOnSheet(TurnView.chart).discRadius * TurnView.parts.scale;
     return dx * dx + dy * dy <= radius * radius;
 }
 
@@ -159,10 +162,12 @@ void SaveSetChart() {
     Chart.setDay = TurnView.moment.day;
     Chart.setMonth = TurnView.moment.month;
     ParseReal(Answers.time, Chart.setTime);
-    SetChartMoment(Chart);
+    const StarChart sheets = Shell.chart;
+    Shell.chart = ChartOfAnswers();
     BeginSheetPhases();
     DrawNextSheet();  // the turned base sheet
     DrawNextSheet();  // the cover's lines over it, saved, and its kit
+    Shell.chart = sheets;
     Chart = chart;
     Answers = answers;
     // The caption names the files until the next step.
@@ -172,10 +177,10 @@ void SaveSetChart() {
 }  // namespace
 
 void KeepSheetsForTurnView() {
-    if (Chart.drawSetChart || !Kit.base || !Kit.cover) return;
+    if (Shell.chart.settings.drawSetChart || !Kit.base || !Kit.cover) return;
     TurnView.base = Kit.base;
     TurnView.cover = Kit.cover;
-    TurnView.chart = Chart;
+    TurnView.chart = Shell.chart;
     TurnView.prepared = false;
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/chart_settings.h"
+#include "chart/star_chart.h"
 #include "chart/view_moment.h"
 #include "graphics/canvas.h"
 #include "graphics/planisphere_compositor.h"
@@ -25,7 +25,7 @@ struct TurnViewState {
     // The parts, made when the view first opens after a set.
     bool prepared = false;
     PlanisphereParts parts;
-    ChartSettings chart;    // the set's chart
+    StarChart chart;        // the set's chart
     ViewMoment moment;
     Canvas frame;           // what the window shows while the view is open
     Canvas lastPrompt;      // the preview of the last prompt, shown again on Esc

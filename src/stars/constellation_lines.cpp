@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "chart/chart_settings.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "base/data_files.h"
@@ -32,7 +31,7 @@ bool Retraces(const PointHistory& history, SheetPoint point) {
 
 }  // namespace
 
-void TraceConstellationLines(std::string_view text, const std::string& fileName, const StarTable& stars,
+void TraceConstellationLines(const StarChart& chart, std::string_view text, const std::string& fileName, const StarTable& stars,
                              const std::function<void(const ConstellationStep&)>& step) {
     FigureReader reader = MakeFigureReader(text, fileName);
     PointHistory history;
@@ -42,15 +41,15 @@ void TraceConstellationLines(std::string_view text, const std::string& fileName,
         // The first star of a chain is handled twice: once as the pen move
         // and once more as the first point of the chain itself.
         const StarRecord& first = stars[line.star - 1];
-        const SheetPoint start = StarPoint(first);
+        const SheetPoint start = StarPoint(chart, first);
         step({line.star, start, false});
         Push(history, start);
         long double prevDec = StarDeclination(first);
         for (; line.kind == FigureLine::Star; line = NextFigureLine(reader)) {
             const StarRecord& star = stars[line.star - 1];
-            const SheetPoint point = StarPoint(star);
+            const SheetPoint point = StarPoint(chart, star);
             const long double dec = StarDeclination(star);
-            const bool joined = OnDisc(dec) && OnDisc(prevDec) && !Retraces(history, point);
+            const bool joined = OnDisc(chart, dec) && OnDisc(chart, prevDec) && !Retraces(history, point);
             step({line.star, point, joined});
             Push(history, point);
             prevDec = dec;
@@ -58,14 +57,14 @@ void TraceConstellationLines(std::string_view text, const std::string& fileName,
     }
 }
 
-void DrawConstellationLines(const StarTable& stars) {
+void DrawConstellationLines(const StarChart& chart, const StarTable& stars) {
     SetSheetPenWidth(2);
-    const std::int32_t color = Chart.colored ? White : Black;
+    const std::int32_t color = chart.settings.colored ? White : Black;
     std::string path;
     const std::string text = ReadDataFile(FigureFileName, MaxFigureFileBytes, path);
     RefuseCutFigureFile(text, path);
     bool anyStar = false;
-    TraceConstellationLines(text, path, stars, [color, &anyStar](const ConstellationStep& s) {
+    TraceConstellationLines(chart, text, path, stars, [color, &anyStar](const ConstellationStep& s) {
         anyStar = true;
         if (s.line)
             SheetLineTo(s.point.x, s.point.y, color);

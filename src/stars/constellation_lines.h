@@ -19,10 +19,10 @@ struct ConstellationStep {
 // Applies the drawing rule to the text of a figure file, reporting every
 // move and line in order. DrawConstellationLines draws what this reports.
 // fileName names the file in the messages.
-void TraceConstellationLines(std::string_view text, const std::string& fileName, const StarTable& stars,
+void TraceConstellationLines(const StarChart& chart, std::string_view text, const std::string& fileName, const StarTable& stars,
                              const std::function<void(const ConstellationStep&)>& step);
 
 // Reads "STERNB.LIN" (as LocateDataFile finds it) and draws its figures. A
 // file cut short (see RefuseCutFigureFile), a line that is no star number of
 // the catalogue and a file without any figure raise StepError.
-void DrawConstellationLines(const StarTable& stars);
+void DrawConstellationLines(const StarChart& chart, const StarTable& stars);

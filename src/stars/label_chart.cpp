@@ -1,19 +1,18 @@
 #include "stars/label_chart.h"
 
-#include "chart/chart_settings.h"
 #include "chart/sky_geometry.h"
 #include "stars/star_catalogue.h"
 
-LabelChart ChartAsDrawn() {
+LabelChart ChartAsDrawn(const StarChart& sky) {
     LabelChart chart;
-    chart.project = [](long double ra, long double dec) -> std::optional<SheetPoint> {
-        if (!OnDisc(dec)) return std::nullopt;
-        return RotatedDiscPoint(ra, dec);
+    chart.project = [sky](long double ra, long double dec) -> std::optional<SheetPoint> {
+        if (!OnDisc(sky, dec)) return std::nullopt;
+        return RotatedDiscPoint(sky, ra, dec);
     };
-    chart.centre = {static_cast<double>(Sky.DiscCenter.x), static_cast<double>(Sky.DiscCenter.y)};
-    chart.radius = static_cast<double>(Sky.DiscRadius);
-    chart.limitingMagnitude = Chart.limitingMagnitude;
-    chart.starRadius = [](long double magnitude) { return static_cast<double>(StarRadius(magnitude)); };
+    chart.centre = {static_cast<double>(sky.DiscCenter.x), static_cast<double>(sky.DiscCenter.y)};
+    chart.radius = static_cast<double>(sky.DiscRadius);
+    chart.limitingMagnitude = sky.settings.limitingMagnitude;
+    chart.starRadius = [sky](long double magnitude) { return static_cast<double>(StarRadius(sky, magnitude)); };
     chart.objectRadius = ObjectCircleRadius;
     return chart;
 }

@@ -6,7 +6,6 @@
 #include "base/data_files.h"
 #include "base/number_text.h"
 #include "base/errors.h"
-#include "chart/chart_settings.h"
 
 // M 13, M 31, M 42, M 44, M 51, the double cluster in Perseus, Omega
 // Centauri and the two Magellanic Clouds.
@@ -68,6 +67,6 @@ long double StarRightAscension(const StarRecord& star) { return star.rightAscens
 long double StarDeclination(const StarRecord& star) { return star.declination / 300.0L; }
 long double StarMagnitude(const StarRecord& star) { return star.magnitude / 1000.0L; }
 
-SheetPoint StarPoint(const StarRecord& star) {
-    return RotatedDiscPoint(StarRightAscension(star), StarDeclination(star));
+SheetPoint StarPoint(const StarChart& chart, const StarRecord& star) {
+    return RotatedDiscPoint(chart, StarRightAscension(star), StarDeclination(star));
 }

@@ -39,11 +39,11 @@ long double StarMagnitude(const StarRecord& star);
 // declination beyond ±90°, a right ascension outside 0 to 24 h.
 StarTable ReadStarTable(const std::string& fileName);
 
-SheetPoint StarPoint(const StarRecord& star);
+SheetPoint StarPoint(const StarChart& chart, const StarRecord& star);
 
-// The radius of the disc of a star of this magnitude.
-std::int32_t StarRadius(long double magnitude);
+// The radius of the disc of a star of this magnitude on the chart.
+std::int32_t StarRadius(const StarChart& chart, long double magnitude);
 
-
-void DrawStars();
-void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude);
+// The stars and the other objects of the chart's disc.
+void DrawStars(const StarChart& chart);
+void DrawStarSymbol(const StarChart& chart, std::int32_t x, std::int32_t y, long double magnitude);

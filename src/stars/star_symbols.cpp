@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/chart_settings.h"
 #include "graphics/palette.h"
 #include "graphics/sheet_ops.h"
 #include "base/errors.h"
@@ -13,21 +12,21 @@
 
 namespace {
 
-void DrawCatalogueStars(const StarTable& stars) {
+void DrawCatalogueStars(const StarChart& chart, const StarTable& stars) {
     for (const StarRecord& star : stars) {
         const long double magnitude = StarMagnitude(star);
-        if (magnitude < Chart.limitingMagnitude && OnDisc(StarDeclination(star))) {
-            const SheetPoint p = StarPoint(star);
-            DrawStarSymbol(p.x, p.y, magnitude);
+        if (magnitude < chart.settings.limitingMagnitude && OnDisc(chart, StarDeclination(star))) {
+            const SheetPoint p = StarPoint(chart, star);
+            DrawStarSymbol(chart, p.x, p.y, magnitude);
         }
     }
 }
 
-void DrawOtherObjects() {
+void DrawOtherObjects(const StarChart& chart) {
     for (const OtherObject& object : OtherObjects) {
-        if (!OnDisc(object.declination)) continue;
-        const SheetPoint p = RotatedDiscPoint(object.rightAscensionHours * 15, object.declination);
-        DrawStarSymbol(p.x, p.y, 0);
+        if (!OnDisc(chart, object.declination)) continue;
+        const SheetPoint p = RotatedDiscPoint(chart, object.rightAscensionHours * 15, object.declination);
+        DrawStarSymbol(chart, p.x, p.y, 0);
     }
 }
 
@@ -35,15 +34,15 @@ void DrawOtherObjects() {
 
 // SheetDisc takes a 16-bit radius: a limit far beyond the brightest star
 // must not wrap it to a small disc.
-std::int32_t StarRadius(long double magnitude) {
-    const std::int32_t r = Round(std::exp((Chart.limitingMagnitude - magnitude) / 3.5L) * 3);
+std::int32_t StarRadius(const StarChart& chart, long double magnitude) {
+    const std::int32_t r = Round(std::exp((chart.settings.limitingMagnitude - magnitude) / 3.5L) * 3);
     return std::min<std::int32_t>(r, std::numeric_limits<std::uint16_t>::max());
 }
 
-void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude) {
-    const std::int32_t color = Chart.colored ? Yellow : Black;
+void DrawStarSymbol(const StarChart& chart, std::int32_t x, std::int32_t y, long double magnitude) {
+    const std::int32_t color = chart.settings.colored ? Yellow : Black;
     if (magnitude != 0) {
-        SheetDisc(x, y, static_cast<std::uint16_t>(StarRadius(magnitude)), color, 255);
+        SheetDisc(x, y, static_cast<std::uint16_t>(StarRadius(chart, magnitude)), color, 255);
     } else {
         // The other objects come with magnitude 0; a catalogue star of
         // exactly 0.000 shares their circle.
@@ -51,9 +50,9 @@ void DrawStarSymbol(std::int32_t x, std::int32_t y, long double magnitude) {
     }
 }
 
-void DrawStars() {
+void DrawStars(const StarChart& chart) {
     const StarTable stars = ReadStarTable("STERNE.DAT");
-    DrawCatalogueStars(stars);
-    if (Chart.drawConstellationLines) DrawConstellationLines(stars);
-    DrawOtherObjects();
+    DrawCatalogueStars(chart, stars);
+    if (chart.settings.drawConstellationLines) DrawConstellationLines(chart, stars);
+    DrawOtherObjects(chart);
 }

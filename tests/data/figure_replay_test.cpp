@@ -12,6 +12,7 @@
 
 #include "data/data_file.h"
 #include "chart/chart_settings.h"
+#include "chart/star_chart.h"
 #include "fonts/stroke_text.h"
 #include "graphics/kernel_fixture.h"
 #include "chart/sky_geometry.h"
@@ -69,12 +70,11 @@ protected:
         KernelTest::SetUp();
         SelectSheets();
         Chart.latitude = 0.1L;
-        Chart.hemisphere = 1;
         StrokeText.StrokeLineHeight = 40;
-        InitSkyConstants();
-        ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
-        ApplyLatitude();
+        chart_ = DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
     }
+
+    StarChart chart_;
 
     const StarTable stars_ = ReadStarTable(DataFilePath("STERNE.DAT").string());
     const std::vector<SourceEnd> ends_ = ReadSourceEnds();
@@ -89,8 +89,8 @@ TEST_F(FigureReplayTest, DrawsEverySourceSegmentAndNoOther) {
     std::map<std::pair<int, int>, int> starAtPixel;
     for (const SourceEnd& end : ends_) {
         const StarRecord& star = stars_[end.star - 1];
-        ASSERT_TRUE(OnDisc(StarDeclination(star))) << "star " << end.star;
-        const SheetPoint p = ProjectToDisc(StarRightAscension(star), StarDeclination(star));
+        ASSERT_TRUE(OnDisc(chart_, StarDeclination(star))) << "star " << end.star;
+        const SheetPoint p = ProjectToDisc(chart_, StarRightAscension(star), StarDeclination(star));
         const auto [at, fresh] = starAtPixel.try_emplace({p.x, p.y}, end.star);
         ASSERT_EQ(at->second, end.star) << "two figure stars on one pixel";
     }
@@ -98,7 +98,7 @@ TEST_F(FigureReplayTest, DrawsEverySourceSegmentAndNoOther) {
     std::set<Segment> drawn;
     int previous = 0;
     int lines = 0;
-    TraceConstellationLines(DataFileBytes("STERNB.LIN"), "STERNB.LIN", stars_, [&](const ConstellationStep& step) {
+    TraceConstellationLines(chart_, DataFileBytes("STERNB.LIN"), "STERNB.LIN", stars_, [&](const ConstellationStep& step) {
         if (step.line && step.star != previous) {
             ++lines;
             EXPECT_TRUE(drawn.insert(Unordered(previous, step.star)).second)

@@ -89,7 +89,6 @@ TEST(AnswerCheck, EachQuestionTakesItsAnswersAndSaysWhyNot) {
 
 // Once the month is known, the day is held to it and the month named.
 TEST(AnswerCheck, TheDayIsHeldToItsMonth) {
-    InitSkyConstants();
     struct DayCase {
         std::int32_t month;
         const char* day;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/chart_settings.h"
+#include "chart/star_chart.h"
 
 namespace {
 
@@ -18,15 +19,61 @@ TEST(ZoneOffsetTest, SignedByHemisphereAndRoundedHalvesToEven) {
     EXPECT_EQ(ZoneOffset(-1, 3e9L, 0), INT32_MAX);
 }
 
-ChartSettings SetChart(int hemisphere, long double longitude, long double zoneMeridian, int day,
-                       int month, long double time) {
-    ChartSettings chart;
-    chart.hemisphere = hemisphere;
-    chart.zoneOffset = ZoneOffset(hemisphere, longitude, zoneMeridian);
-    chart.setTime = time;
-    chart.referenceDayNumber = DayNumber(21, 3, 2013, 12.0L);
-    chart.setDayNumber = DayNumber(day, month, 2013, time);
-    return chart;
+constexpr SheetFrame DesignSheet{2680, 2280, 40};
+
+// The chart of a set chart answered in the hemisphere, with zone time.
+StarChart SetChart(int hemisphere, long double longitude, long double zoneMeridian, int day,
+                   int month, long double time) {
+    ChartSettings settings;
+    settings.latitude = hemisphere > 0 ? 50.24L : -33.87L;
+    settings.useZoneTime = true;
+    settings.longitude = longitude;
+    settings.zoneMeridian = zoneMeridian;
+    settings.drawSetChart = true;
+    settings.setDay = day;
+    settings.setMonth = month;
+    settings.setTime = time;
+    return DeriveChart(settings, AnswerTexts{}, DesignSheet);
+}
+
+// The chart takes from the answers only what they ask for: a zone offset
+// with zone time, a turned disc with a set chart; the texts of the set
+// moment are quoted as typed; WithMoment sets another moment and nothing else.
+TEST(DeriveChartTest, TakesOnlyWhatTheAnswersAskFor) {
+    ChartSettings settings;
+    settings.latitude = -33.87L;
+    settings.longitude = 151.21L;
+    settings.zoneMeridian = 150;
+    settings.setDay = 21;
+    settings.setMonth = 6;
+    settings.setTime = 22.30L;
+    AnswerTexts texts;
+    texts.day = "021";
+    texts.time = "22,30";
+
+    const StarChart plain = DeriveChart(settings, texts, DesignSheet);
+    EXPECT_EQ(plain.hemisphere, -1);
+    EXPECT_EQ(plain.zoneOffset, 0) << "zone time declined";
+    EXPECT_EQ(plain.chartRotation, 0) << "no set chart";
+    EXPECT_EQ(plain.DiscCenter, (SheetPoint{1340, 1140}));
+
+    settings.useZoneTime = true;
+    settings.drawSetChart = true;
+    const StarChart set = DeriveChart(settings, texts, DesignSheet);
+    EXPECT_EQ(set.zoneOffset, 1);
+    EXPECT_EQ(set.chartRotation, ChartRotation(set));
+    EXPECT_NE(set.chartRotation, 0);
+    EXPECT_EQ(set.setDayText, "021");
+    EXPECT_EQ(set.setTimeText, "22,30");
+
+    const StarChart other = WithMoment(set, 1, 1, 9.05L);
+    EXPECT_EQ(other.settings.setMonth, 1);
+    EXPECT_EQ(other.setDayText, "1");
+    EXPECT_EQ(other.setTimeText, "9.05");
+    EXPECT_NE(other.chartRotation, set.chartRotation);
+    EXPECT_EQ(WithMoment(other, 21, 6, 22.30L).chartRotation, set.chartRotation);
+    EXPECT_EQ(other.zoneOffset, set.zoneOffset);
+    EXPECT_EQ(other.Latitude, set.Latitude);
 }
 
 struct RotationCase {

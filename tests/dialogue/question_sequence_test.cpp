@@ -106,7 +106,7 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
 
     EXPECT_TRUE(Chart.colored);
     EXPECT_EQ(Chart.latitude, 50.24L);
-    EXPECT_EQ(Chart.hemisphere, 1);
+    EXPECT_EQ(Shell.chart.hemisphere, 1);
     EXPECT_EQ(Chart.limitingMagnitude, 4.5L);
     EXPECT_TRUE(Chart.drawRaScale && Chart.drawEquator && Chart.drawEcliptic);
     EXPECT_FALSE(Chart.drawCircumpolarCircle);
@@ -114,12 +114,12 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
     EXPECT_TRUE(Chart.useZoneTime);
     EXPECT_EQ(Chart.longitude, 7.36L);
     EXPECT_EQ(Chart.zoneMeridian, 15);
-    EXPECT_EQ(Chart.zoneOffset, 8);
+    EXPECT_EQ(Shell.chart.zoneOffset, 8);
     EXPECT_TRUE(Chart.drawCoordinateLines);
     EXPECT_EQ(Chart.coordinateLineSpacing, 45);
     EXPECT_FALSE(Chart.drawSetChart);
     EXPECT_FALSE(Chart.drawEotLoop);
-    EXPECT_EQ(Chart.chartRotation, 0);
+    EXPECT_EQ(Shell.chart.chartRotation, 0);
 
     EXPECT_TRUE(Shell.setupDone);
     EXPECT_TRUE(Shell.dialogueDone);
@@ -138,18 +138,18 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
          "12,00"});
     EXPECT_FALSE(Chart.colored);
     EXPECT_EQ(Chart.latitude, -33.87L);
-    EXPECT_EQ(Chart.hemisphere, -1);
+    EXPECT_EQ(Shell.chart.hemisphere, -1);
     EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
     EXPECT_FALSE(Chart.drawEcliptic);
     EXPECT_TRUE(Chart.drawCircumpolarCircle);  // "ja" is yes
     EXPECT_TRUE(Chart.useZoneTime);            // "Zone" is zone time
-    EXPECT_EQ(Chart.zoneOffset, 1);    // -1 x round(150 - 151.21)
+    EXPECT_EQ(Shell.chart.zoneOffset, 1);    // -1 x round(150 - 151.21)
     EXPECT_TRUE(Chart.drawSetChart);
     EXPECT_EQ(Chart.setDay, 21);
     EXPECT_EQ(Chart.setMonth, 3);
-    EXPECT_NEAR(Chart.referenceDayNumber, 2456372.958333L, 1e-6L);
-    EXPECT_EQ(Chart.setDayNumber, Chart.referenceDayNumber);
-    EXPECT_EQ(Chart.chartRotation, 1);  // 12.00 zone time is 12.05 local mean time
+    EXPECT_NEAR(Shell.chart.referenceDayNumber, 2456372.958333L, 1e-6L);
+    EXPECT_EQ(Shell.chart.setDayNumber, Shell.chart.referenceDayNumber);
+    EXPECT_EQ(Shell.chart.chartRotation, 1);  // 12.00 zone time is 12.05 local mean time
 
     const std::vector<Question> expected = {
         {Colour, "Nein"},      {Latitude, "-33,87"},      {Magnitude, "5.0"},
@@ -165,7 +165,7 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
     EXPECT_EQ(Run(enter), expected);
     EXPECT_EQ(Draw.StatusText, "") << "the old error stays in the caption";
     EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
-    EXPECT_EQ(Chart.chartRotation, 1);
+    EXPECT_EQ(Shell.chart.chartRotation, 1);
     EXPECT_FALSE(Shell.aborted);
     EXPECT_TRUE(Shell.basePending);
 }
@@ -210,21 +210,21 @@ TEST_F(QuestionSequenceTest, QuestionsWithASignOrAUnitShowAHint) {
 TEST_F(QuestionSequenceTest, DecliningZoneTimeAndTheSetChartZeroesTheirValues) {
     Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "Z", "7.36", "15", "j", "45", "j", "21",
          "6", "22.30"});
-    EXPECT_EQ(Chart.zoneOffset, 8);
-    EXPECT_EQ(Chart.chartRotation, 249 - 8);
+    EXPECT_EQ(Shell.chart.zoneOffset, 8);
+    EXPECT_EQ(Shell.chart.chartRotation, 249 - 8);
 
     const std::vector<Question> asked =
         Run({"j", "50.24", "4.5", "j", "j", "j", "n", "j", "O", "n", "n", "j"});
     EXPECT_EQ(asked.back(), Question(EotLoop, "n"));
     EXPECT_FALSE(Chart.useZoneTime);
-    EXPECT_EQ(Chart.zoneOffset, 0);
+    EXPECT_EQ(Shell.chart.zoneOffset, 0);
     EXPECT_EQ(Chart.longitude, 0);
     EXPECT_EQ(Chart.zoneMeridian, 0);
     EXPECT_FALSE(Chart.drawCoordinateLines);
     EXPECT_EQ(Chart.coordinateLineSpacing, 45);  // not asked: unchanged
     EXPECT_FALSE(Chart.drawSetChart);
     EXPECT_TRUE(Chart.drawEotLoop);
-    EXPECT_EQ(Chart.chartRotation, 0);
+    EXPECT_EQ(Shell.chart.chartRotation, 0);
     EXPECT_EQ(Chart.setMonth, 6);  // not asked: unchanged
 
     EXPECT_EQ(Answers.longitude, "7.36");
@@ -248,7 +248,7 @@ TEST_F(QuestionSequenceTest, WrongAnswersAreAskedAgain) {
         {Month, "3"},    {Month, "13"},  {Month, "0"},     {Time, "12.00"},
     };
     EXPECT_EQ(std::vector<Question>(asked.end() - 9, asked.end()), expectedEnd);
-    EXPECT_EQ(Chart.hemisphere, 1);  // latitude 0 is northern
+    EXPECT_EQ(Shell.chart.hemisphere, 1);  // latitude 0 is northern
     EXPECT_EQ(Chart.coordinateLineSpacing, 30);
     EXPECT_EQ(Chart.setDay, 13);
     EXPECT_EQ(Chart.setMonth, 2);
@@ -366,14 +366,14 @@ TEST_F(QuestionSequenceTest, TheTurnedViewsRotationIsTheSetChartsOfTheSameAnswer
         std::vector<std::string> sheets = place.answers;
         sheets.insert(sheets.end(), {"n", "n"});
         Run(sheets);
-        const ChartSettings chart = Chart;
+        const StarChart chart = Shell.chart;
         for (const ViewMoment& m : moments) {
             std::vector<std::string> set = place.answers;
             set.insert(set.end(), {"j", std::to_string(m.day), std::to_string(m.month), HhMmText(m)});
             Run(set);
-            EXPECT_EQ(ViewRotation(chart, m), Chart.chartRotation)
-                << MomentName(chart, m) << ", latitude " << chart.latitude;
-            EXPECT_NEAR(ViewTurn(chart, m), ChartTurn(Chart), 1e-12L);
+            EXPECT_EQ(ViewRotation(chart, m), Shell.chart.chartRotation)
+                << MomentName(chart, m) << ", latitude " << chart.settings.latitude;
+            EXPECT_NEAR(ViewTurn(chart, m), ChartTurn(Shell.chart), 1e-12L);
         }
     }
 }

@@ -7,26 +7,26 @@
 #include <string>
 
 #include "chart/chart_settings.h"
+#include "chart/star_chart.h"
 #include "chart/view_moment.h"
 
 namespace {
 
-ChartSettings ZoneChart(long double zoneMeridian, long double longitude = 7.36L, long double latitude = 50.24L) {
-    ChartSettings chart;
-    chart.latitude = latitude;
-    chart.hemisphere = HemisphereOf(latitude);
-    chart.useZoneTime = true;
-    chart.zoneMeridian = zoneMeridian;
-    chart.longitude = longitude;
-    chart.zoneOffset = ZoneOffset(chart.hemisphere, longitude, zoneMeridian);
-    return chart;
+StarChart ChartOf(const ChartSettings& settings) { return DeriveChart(settings, AnswerTexts{}, {2680, 2280, 40}); }
+
+StarChart ZoneChart(long double zoneMeridian, long double longitude = 7.36L, long double latitude = 50.24L) {
+    ChartSettings settings;
+    settings.latitude = latitude;
+    settings.useZoneTime = true;
+    settings.zoneMeridian = zoneMeridian;
+    settings.longitude = longitude;
+    return ChartOf(settings);
 }
 
-ChartSettings LocalMeanTimeChart(long double latitude = 50.24L) {
-    ChartSettings chart;
-    chart.latitude = latitude;
-    chart.hemisphere = HemisphereOf(latitude);
-    return chart;
+StarChart LocalMeanTimeChart(long double latitude = 50.24L) {
+    ChartSettings settings;
+    settings.latitude = latitude;
+    return ChartOf(settings);
 }
 
 TEST(ViewMomentTest, CalendarSteps) {
@@ -62,7 +62,7 @@ TEST(ViewMomentTest, TheComputersClockInTheChartsTime) {
     // 26 December 2026, 20.00 UT, and 20.00.59 UT (seconds are dropped).
     constexpr std::int64_t utc = 1798315200;
     struct Case {
-        ChartSettings chart;
+        StarChart chart;
         long standardOffset;  // seconds east of Greenwich, the computer's zone
         std::int64_t seconds;
         ViewMoment moment;
@@ -90,7 +90,7 @@ TEST(ViewMomentTest, TheComputersClockInTheChartsTime) {
 
 TEST(ViewMomentTest, SummerTimeHintInTheEuropeanZonesOnly) {
     struct Case {
-        ChartSettings chart;
+        StarChart chart;
         ViewMoment moment;
         std::string hint;
     };
@@ -118,17 +118,17 @@ TEST(ViewMomentTest, SummerTimeHintInTheEuropeanZonesOnly) {
 // The mean sun turns the disc a degree a day against the clock: a day later
 // the disc stands where it stands 3 min 56 s later on the same day.
 TEST(ViewMomentTest, ADayIsThreeMinutesFiftySixSecondsOfSiderealTurn) {
-    const ChartSettings charts[] = {ZoneChart(15), ZoneChart(150, 151.21L, -33.87L), LocalMeanTimeChart(),
+    const StarChart charts[] = {ZoneChart(15), ZoneChart(150, 151.21L, -33.87L), LocalMeanTimeChart(),
                                     LocalMeanTimeChart(-20)};
     const ViewMoment moments[] = {{2026, 12, 26, 21 * 60}, {2027, 3, 20, 0}, {2027, 6, 30, 12 * 60 + 7},
                                   {2027, 12, 31, 23 * 60 + 59}};
     constexpr long double DegreesPerMinute = 0.25L;
     constexpr long double SiderealLead = (3 + 56 / 60.0L) * DegreesPerMinute;
-    for (const ChartSettings& chart : charts)
+    for (const StarChart& chart : charts)
         for (const ViewMoment& m : moments) {
             long double step = ViewTurn(chart, AddDays(m, 1)) - ViewTurn(chart, m);
             step = std::remainder(step, 360.0L);
-            EXPECT_NEAR(step, SiderealLead, 0.005L) << MomentName(chart, m) << ", latitude " << chart.latitude;
+            EXPECT_NEAR(step, SiderealLead, 0.005L) << MomentName(chart, m) << ", latitude " << chart.settings.latitude;
             // An hour of the clock is an hour and 9.86 s of sidereal time.
             long double hour = std::remainder(ViewTurn(chart, AddMinutes(m, 60)) - ViewTurn(chart, m), 360.0L);
             if (m.minute + 60 >= 1440) continue;  // a new day adds its degree

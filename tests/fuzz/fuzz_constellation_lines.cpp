@@ -26,10 +26,9 @@ StarTable FixedStars() {
 
 const StarTable Stars = FixedStars();
 
-void SetLatitude(long double latitude) {
+StarChart ChartAt(long double latitude) {
     Chart.latitude = latitude;
-    Chart.hemisphere = HemisphereOf(latitude);
-    ApplyLatitude();
+    return fuzz::DerivedChart();
 }
 
 }  // namespace
@@ -39,16 +38,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::StartWithSheets();
     Chart.colored = true;
     Chart.drawConstellationLines = true;
-    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const long double latitude : {50.24L, -33.9L}) {
-        SetLatitude(latitude);
+        const StarChart chart = ChartAt(latitude);
         try {
-            TraceConstellationLines(text, "STERNB.LIN", Stars, [](const ConstellationStep& step) {
+            TraceConstellationLines(chart, text, "STERNB.LIN", Stars, [](const ConstellationStep& step) {
                 if (step.star < 1 || step.star > StarCount) __builtin_trap();
             });
         } catch (const StepError&) {
@@ -58,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The file as the base sheet reads it.
     fuzz::WriteFile("STERNB.LIN", data, size);
     try {
-        DrawConstellationLines(Stars);
+        DrawConstellationLines(fuzz::DerivedChart(), Stars);
     } catch (const StepError&) {
     }
     return 0;

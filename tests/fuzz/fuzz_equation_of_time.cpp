@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::StartWithSheets();
     Chart.colored = true;
     Chart.drawEotLoop = true;
-    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     return 0;
 }
 
@@ -30,8 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile("ZEITGL.DAT", data, size);
     const long double latitude = size % 2 == 0 ? 50.24L : -33.9L;
     Chart.latitude = latitude;
-    Chart.hemisphere = HemisphereOf(latitude);
-    ApplyLatitude();
-    DrawPointerSheet();
+    DrawPointerSheet(fuzz::DerivedChart());
     return 0;
 }

@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::StartWithSheets();
     fuzz::CopyDataFile("STERNE.DAT");
     Catalogue = ReadStarTable("STERNE.DAT");
-    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     Chart.limitingMagnitude = 4.5L;
     return 0;
 }
@@ -45,9 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const long double latitude = size % 2 == 0 ? 50.24L : -89.9L;
     Chart.latitude = latitude;
-    Chart.hemisphere = HemisphereOf(latitude);
-    Chart.chartRotation = static_cast<std::int32_t>(size % 360);
-    ApplyLatitude();
-    PlaceNames(ChartAsDrawn(), Catalogue, names, Size);
+    StarChart sky = fuzz::DerivedChart();
+    sky.chartRotation = static_cast<std::int32_t>(size % 360);
+    PlaceNames(ChartAsDrawn(sky), Catalogue, names, Size);
     return 0;
 }

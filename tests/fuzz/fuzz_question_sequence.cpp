@@ -34,9 +34,10 @@ void QueueAnswers(platform::HeadlessWindowSystem& window, std::string_view input
 
 void DrawSheets() {
     try {
-        DrawBaseSheet();
-        DrawPointerSheet();
-        DrawCoverSheet();
+        const StarChart chart = fuzz::DerivedChart();
+        DrawBaseSheet(chart);
+        DrawPointerSheet(chart);
+        DrawCoverSheet(chart);
     } catch (const StepError&) {
     }
 }

@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::CopyDataFile("STERNB.LIN");
     Chart.colored = true;
     Chart.drawConstellationLines = true;
-    ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
     return 0;
 }
 
@@ -28,11 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [latitude, limit] : {std::pair{50.24L, 5.0L}, std::pair{-89.9L, -10.0L}}) {
         Chart.latitude = latitude;
         Chart.limitingMagnitude = limit;
-        Chart.hemisphere = HemisphereOf(latitude);
-        Chart.chartRotation = size % 360;
-        ApplyLatitude();
+        StarChart chart = fuzz::DerivedChart();
+        chart.chartRotation = static_cast<std::int32_t>(size % 360);
         try {
-            DrawStars();
+            DrawStars(chart);
         } catch (const StepError&) {
             // A short file; nothing drawn.
         }

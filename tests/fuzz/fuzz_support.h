@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "shell/sheet_setup.h"
+#include "chart/chart_settings.h"
+#include "chart/star_chart.h"
+#include "fonts/stroke_text.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
 #include "base/data_files.h"
@@ -87,6 +90,11 @@ inline void StartWithSheets() {
     CopyDataFile("LITT.CHR");
     StartProgram(FreshWindow(), "sternkarte");
     SetUpSheets();
+}
+
+// The chart of the settings in Chart, as the program derives it.
+inline StarChart DerivedChart() {
+    return DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
 }
 
 }  // namespace fuzz

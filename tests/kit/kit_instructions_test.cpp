@@ -4,23 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/chart_settings.h"
+#include "chart/star_chart.h"
 
 namespace {
 
 TEST(KitInstructions, NameTheZoneMeridianWithItsDecimalAndSide) {
-    const ChartSettings saved = Chart;
     struct Case {
         long double meridian;
         const char* named;
     };
     for (const Case c : {Case{15, "des Zonenmeridians 15\u00b0 \u00f6.L."}, Case{82.5L, "des Zonenmeridians 82,5\u00b0 \u00f6.L."},
                          Case{-52.5L, "des Zonenmeridians 52,5\u00b0 w.L."}, Case{0, "des Zonenmeridians 0\u00b0 w.L."}}) {
-        Chart.useZoneTime = true;
-        Chart.zoneMeridian = c.meridian;
-        EXPECT_NE(InstructionMarkup().find(c.named), std::string::npos) << c.named;
+        StarChart chart;
+        chart.settings.useZoneTime = true;
+        chart.settings.zoneMeridian = c.meridian;
+        EXPECT_NE(InstructionMarkup(chart).find(c.named), std::string::npos) << c.named;
     }
-    Chart = saved;
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ class KitNamesTest : public StarSheetTest {
 protected:
     void SetLatitude(long double latitude) {
         Chart.latitude = latitude;
-        Chart.hemisphere = HemisphereOf(latitude);
-        ApplyLatitude();
+        sky_ = chart();
     }
+    StarChart sky_;
 
     const StarTable stars = ShippedStars();
     const NameTable names = ShippedNames();
@@ -31,8 +31,8 @@ TEST_F(KitNamesTest, TheKitsNamesAreReadableAtEveryLatitude) {
     for (const auto& [latitude, droppable] : cases) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
-        const NamePlacement placement = PlaceNames(ChartAsDrawn(), stars, names, MeasureSetName);
-        name_rules::CheckNamePlacement(placement, stars, names, droppable);
+        const NamePlacement placement = PlaceNames(ChartAsDrawn(sky_), stars, names, MeasureSetName);
+        name_rules::CheckNamePlacement(sky_, placement, stars, names, droppable);
         std::cout << "latitude " << static_cast<double>(latitude) << ": " << placement.names.size() << " names";
         for (const std::string& dropped : placement.dropped) std::cout << ", dropped " << dropped;
         std::cout << "\n";

@@ -66,14 +66,14 @@ class HorizonWindowTest : public SheetRunTest {
 protected:
     void SetLatitude(long double latitude) {
         Chart.latitude = latitude;
-        Chart.hemisphere = HemisphereOf(latitude);
-        ApplyLatitude();
+        chart_ = ChartOf(Chart);
     }
     void Window() {
         ClearSheet();
         SetSheetPenWidth(3);
-        DrawHorizonWindow(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
+        DrawHorizonWindow(chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
     }
+    StarChart chart_;
 };
 
 TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitude) {
@@ -149,7 +149,7 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
         ClearSheet();
         SetSheetPenWidth(3);
         SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
-        TraceHorizonWindow(layout::CentreX, layout::CentreY, layout::DiscRadius, true);
+        TraceHorizonWindow(chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, true);
         EXPECT_TRUE(Surfaces.grGrafikBMP.pixels == cut) << latitude;
     }
     // Near the equator the trace alone leaves the bottom of the window grey.
@@ -157,7 +157,7 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     ClearSheet();
     SetSheetPenWidth(3);
     SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
-    TraceHorizonWindow(layout::CentreX, layout::CentreY, layout::DiscRadius, true);
+    TraceHorizonWindow(chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, true);
     EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 900), PaletteColor(LightGray));
     Window();
     EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 900), PaletteColor(White));
@@ -172,7 +172,7 @@ TEST_F(HorizonWindowTest, TheOutlineRunsAlongTheHorizonLineAlsoNearTheEquator) {
         SetLatitude(latitude);
         ClearSheet();
         SetSheetPenWidth(2);
-        DrawRefinedSkyCurve(0.5L, 360.5L, [](long double a) { return HorizonPoint(a, -0.5L); }, Black);
+        DrawRefinedSkyCurve(0.5L, 360.5L, [this](long double a) { return HorizonPoint(chart_, a, -0.5L); }, Black);
         long drawn = 0, astray = 0;
         for (int y = layout::CentreY - 960; y < layout::CentreY + 960; ++y)
             for (int x = layout::CentreX - 960; x < layout::CentreX + 960; ++x) {
@@ -191,8 +191,9 @@ TEST_F(HorizonWindowTest, RowsOfTheTraceOffTheMarkerTableArePassedOver) {
     // A disc centred far above or below the sheet sends the trace to rows
     // before the first marker and beyond the last.
     for (const std::int32_t cy : {-500, 2700}) {
-        Sky.DiscCenter = {layout::CentreX, cy};
-        TraceHorizonWindow(layout::CentreX, cy, layout::DiscRadius, false);
+        chart_ = Shell.chart;
+        chart_.DiscCenter = {layout::CentreX, cy};
+        TraceHorizonWindow(chart_, layout::CentreX, cy, layout::DiscRadius, false);
         EXPECT_GT(std::count(Cover.FilledRows.begin(), Cover.FilledRows.end(), true), 20) << cy;
     }
 }
@@ -259,7 +260,7 @@ TEST_F(CoverSheetTest, TheGridFollowsTheSpacing) {
         for (int h = c.spacing; h < 90; h += c.spacing)
             if (h <= c.highest) circles.push_back(h);
         const auto drawnAt = [&](long double azimuth, long double altitude) {
-            const SheetPoint p = HorizonPoint(azimuth, altitude).point;
+            const SheetPoint p = HorizonPoint(Shell.chart, azimuth, altitude).point;
             return Pixel(cover, p.x, p.y) == black;
         };
         EXPECT_TRUE(SameValues(DrawnRuns(-0.5L, 359.5L, 0.02L, [&](long double a) { return drawnAt(a, 10.5L); }),
@@ -334,15 +335,15 @@ TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
         RunSet(With({{2, c.latitude}}));
         const Canvas cover = saved.at(c.cover);
         const bool north = c.bottom == 'S';
-        const SheetPoint bottom = HorizonPoint(north ? 0 : 180, -0.5L).point;
-        const SheetPoint top = HorizonPoint(north ? 180 : 0, -0.5L).point;
-        const int u = Sky.ScaleUnit;
+        const SheetPoint bottom = HorizonPoint(Shell.chart, north ? 0 : 180, -0.5L).point;
+        const SheetPoint top = HorizonPoint(Shell.chart, north ? 180 : 0, -0.5L).point;
+        const int u = Shell.chart.ScaleUnit;
         EXPECT_TRUE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.bottom)) << c.latitude;
         EXPECT_FALSE(LetterDrawnAt(cover, bottom, {bottom.x, bottom.y - u}, c.top)) << c.latitude;
         EXPECT_TRUE(LetterDrawnAt(cover, top, {top.x, top.y + u}, c.top)) << c.latitude;
-        const SheetPoint west = HorizonPoint(90, -0.5L).point;
+        const SheetPoint west = HorizonPoint(Shell.chart, 90, -0.5L).point;
         EXPECT_EQ(west.x > layout::CentreX, c.right == 'W') << c.latitude;
-        EXPECT_TRUE(LetterDrawnAt(cover, west, HorizonPoint(90, 5).point, 'W')) << c.latitude;
+        EXPECT_TRUE(LetterDrawnAt(cover, west, HorizonPoint(Shell.chart, 90, 5).point, 'W')) << c.latitude;
         TearDown();
     }
 }
@@ -389,7 +390,7 @@ TEST_F(CoverSheetTest, TheLegendPutsEachStarSymbolBesideTheBoundItStandsFor) {
     const Canvas cover = saved.at("Deckblatt50nB.bmp");
     EXPECT_TRUE(DrawnAlike(cover, [] {
         DrawStrokeText(0, 42, " andere Objekte:", Black);
-        DrawStarSymbol(17 * 32, 22, 0);
+        DrawStarSymbol(Shell.chart, 17 * 32, 22, 0);
         DrawStrokeText(0, 84, " Sterne:", Black);
     }));
     // Each symbol a little brighter than its bound.
@@ -400,10 +401,10 @@ TEST_F(CoverSheetTest, TheLegendPutsEachStarSymbolBesideTheBoundItStandsFor) {
     for (const Row& r : rows) {
         EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(0, r.y, std::string(" m<") + r.bound, Black); }))
             << r.bound;
-        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStarSymbol(9 * 32, r.y - 20, r.symbol); })) << r.bound;
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStarSymbol(Shell.chart, 9 * 32, r.y - 20, r.symbol); })) << r.bound;
     }
     // The symbols grow down the list.
-    EXPECT_FALSE(DrawnAlike(cover, [] { DrawStarSymbol(9 * 32, 168 - 20, 0.55L); }));
+    EXPECT_FALSE(DrawnAlike(cover, [] { DrawStarSymbol(Shell.chart, 9 * 32, 168 - 20, 0.55L); }));
 }
 
 TEST_F(CoverSheetTest, TheHourLabelsRunCounterClockwiseInTheNorthAndClockwiseInTheSouth) {
@@ -439,7 +440,7 @@ TEST_F(CoverSheetTest, TwilightIsDrawnOnTheDiscOnlyOnTheEquatorsSideOfDeclinatio
         RunSet(answers);
         const Canvas cover = saved.at(Chart.latitude > 0 ? "Deckblatt50nB.bmp" : "Deckblatt34sB.bmp");
         const long double phi = Chart.latitude * Rad;
-        const int s = Chart.hemisphere;
+        const int s = Shell.chart.hemisphere;
         int drawn = 0, cut = 0;  // points on the disc drawn, and left out
         for (const long double h : {-18.0L, -6.0L})
             for (long double a = 2.5L; a < 360; a += 5) {
@@ -452,7 +453,7 @@ TEST_F(CoverSheetTest, TwilightIsDrawnOnTheDiscOnlyOnTheEquatorsSideOfDeclinatio
                 const bool expected = onDisc && s * dec > -25;
                 drawn += expected;
                 cut += onDisc && !expected;
-                EXPECT_EQ(ColourNear(cover, HorizonPoint(a, h).point, PaletteColor(Black)), expected)
+                EXPECT_EQ(ColourNear(cover, HorizonPoint(Shell.chart, a, h).point, PaletteColor(Black)), expected)
                     << latitude << " altitude " << h << " azimuth " << a << " declination " << dec;
             }
         EXPECT_GT(drawn, 20) << latitude;
@@ -526,10 +527,9 @@ TEST_F(SetChartTest, TheCaptionRepeatsTheAnswersAndGivesTheLocalMeanTimeOfItsDay
         {true, 180, -180, 21, 3, "0.00", 0.0L, "21. M\x84rz, 0.00 Uhr UT-12 = 22. M\x84rz,  0.00 Uhr MOZ"},
         {true, -180, 180, 21, 3, "23.59", 23.59L, "21. M\x84rz, 23.59 Uhr UT+12 = 20. M\x84rz, 23.59 Uhr MOZ"},
     };
-    InitSkyConstants();
     for (const Case& c : cases) {
         SetCaptionMoment(c.zoneTime, c.longitude, c.meridian, c.day, c.month, c.time, c.hours);
-        EXPECT_EQ(SetChartCaption(), c.caption) << c.day << "." << c.month << " " << c.time;
+        EXPECT_EQ(SetChartCaption(ChartOf(Chart)), c.caption) << c.day << "." << c.month << " " << c.time;
     }
 }
 
@@ -537,7 +537,6 @@ TEST_F(SetChartTest, TheCaptionRepeatsTheAnswersAndGivesTheLocalMeanTimeOfItsDay
 // and on it: the local mean time reads as a time of day, lies the rounded
 // longitude difference from the clock time, and carries the date of its day.
 TEST_F(SetChartTest, TheCaptionGivesATimeOfDayForEveryMinute) {
-    InitSkyConstants();
     const std::regex meanTimePart(R"(= (?:(\d+)\. ([^,]+), )? *(\d+)\.(\d\d) Uhr MOZ$)");
     for (const auto& [longitude, offset] : {std::pair{7.36L, -31}, std::pair{14.9L, 0}, std::pair{30.0L, 60}}) {
         for (int minute = 0; minute < 24 * 60; ++minute) {
@@ -546,7 +545,7 @@ TEST_F(SetChartTest, TheCaptionGivesATimeOfDayForEveryMinute) {
             long double typed = 0;
             ASSERT_EQ(ParseReal(time, typed), 0) << time;
             SetCaptionMoment(true, longitude, 15, 1, 1, time, typed);
-            const std::string caption = SetChartCaption();
+            const std::string caption = SetChartCaption(ChartOf(Chart));
             std::smatch m;
             ASSERT_TRUE(std::regex_search(caption, m, meanTimePart)) << caption;
             const int hours = std::stoi(m[3]), minutes = std::stoi(m[4]);
@@ -583,10 +582,10 @@ TEST_F(SetChartTest, TheCaptionAndTheLegendStayClearOfTheRings) {
                     "30", "9", "23.59"});
             charts[lines] = saved.at("kombinierteSternkarte.bmp");
             if (lines) {
-                EXPECT_EQ(SetChartCaption(), "30. September, 23.59 Uhr UT-10:30 = 22.29 Uhr MOZ");
+                EXPECT_EQ(SetChartCaption(Shell.chart), "30. September, 23.59 Uhr UT-10:30 = 22.29 Uhr MOZ");
                 ClearSheet();
                 SetSheetPenWidth(2);
-                DrawSetChartCaption();
+                DrawSetChartCaption(Shell.chart);
                 const Canvas& caption = Surfaces.grGrafikBMP;
                 EXPECT_GT(countPixels(caption, [](std::uint32_t p, long double) { return p != PaletteColor(White); }), 1000)
                     << latitude;
@@ -621,7 +620,7 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
     for (const Case& c : cases) {
         SetUp();
         Answer(c.answers);
-        EXPECT_EQ(Chart.chartRotation, c.rotation);
+        EXPECT_EQ(Shell.chart.chartRotation, c.rotation);
         const Canvas base = Surfaces.grGrafikBMP;
         // The legend samples go to the top right corner: the cover's legend
         // takes the top left one.
@@ -635,7 +634,7 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
         NextSheet();
         NextSheet();
         EXPECT_EQ(SavedNames(), (std::set<std::string>{"kombinierteSternkarte.bmp"}));
-        EXPECT_EQ(SetChartCaption(), c.caption);
+        EXPECT_EQ(SetChartCaption(Shell.chart), c.caption);
         const Canvas& chart = saved.at("kombinierteSternkarte.bmp");
         // No grey disc: the light blue of the base sheet shows all round.
         int blue = 0;
@@ -645,7 +644,7 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
                     PaletteColor(LightBlue);
         EXPECT_GT(blue, 90);
         // The horizon drawn in light grey over the stars.
-        const SheetPoint west = HorizonPoint(60, -0.5L).point;
+        const SheetPoint west = HorizonPoint(Shell.chart, 60, -0.5L).point;
         EXPECT_TRUE(ColourNear(chart, west, PaletteColor(LightGray)));
         EXPECT_TRUE(ColourNear(chart, {2600, 2279 - 40 - 12}, PaletteColor(Black), 12));  // caption
         EXPECT_FALSE(ColourNear(chart, {800, 2279 - 40 - 12}, PaletteColor(Black), 12));

@@ -12,7 +12,6 @@ class OrientedLetterTest : public StrokeFontTest {
 protected:
     void SetUp() override {
         StrokeFontTest::SetUp();
-        InitSkyConstants();
         // One pixel a unit: cap height 32 above a descender of 8, at scale 4.
         Load({.capHeight = 32, .descender = -8,
               .glyphs = {{'N', Commands({Up(0, 0), Down(0, 32), EndMark})}}});

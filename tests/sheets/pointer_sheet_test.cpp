@@ -42,7 +42,6 @@ TEST_F(PointerSheetTest, AMalformedTableIsReportedAndThePointerNotSaved) {
     EXPECT_EQ(SavedNames(), (std::set<std::string>{"Grundblatt50nB.bmp"}));
     EXPECT_NE(Draw.StatusText.find("ZEITGL.DAT"), std::string::npos) << Draw.StatusText;
     EXPECT_NE(Draw.StatusText.find("Zeile 2"), std::string::npos) << Draw.StatusText;
-    EXPECT_EQ(Sky.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY}));
     // The program goes on with the cover sheet after a key.
     NextSheet();
     EXPECT_EQ(SavedNames(), (std::set<std::string>{"Grundblatt50nB.bmp", "Deckblatt50nB.bmp"}));
@@ -76,7 +75,6 @@ TEST_F(PointerScaleTest, TheScaleStopsShortOfTheDiscEdgeTruncatedTowardsZero) {
         Answer(With({{2, c.latitude}}));
         NextSheet();
         EXPECT_EQ(TickCount(saved.at(c.file)), c.ticks) << c.latitude;
-        EXPECT_EQ(Sky.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY})) << c.latitude;
         TearDown();
     }
 }

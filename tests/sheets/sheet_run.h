@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "chart/chart_settings.h"
+#include "chart/star_chart.h"
+#include "fonts/stroke_text.h"
 #include "dialogue/input_dialog.h"
 #include "fonts/stroke_font.h"
 #include "sheets/sheet_files.h"
@@ -88,6 +90,12 @@ protected:
     AnsweringWindow window_;
     testsupport::WorkingFolder folder_;
 };
+
+// The chart the program would derive from these settings and the
+// proposed answers, on the design-size sheet.
+inline StarChart ChartOf(const ChartSettings& settings) {
+    return DeriveChart(settings, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
+}
 
 inline std::uint32_t Pixel(const Canvas& c, int x, int y) { return CanvasGetPixel(c, x, y); }
 

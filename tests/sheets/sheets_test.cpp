@@ -166,8 +166,7 @@ TEST(SheetLabels, HourLabelsAndTheLatitudeInCodePage437) {
     };
     for (const auto& [latitude, text] : cases) {
         Chart.latitude = latitude;
-        Chart.hemisphere = HemisphereOf(latitude);
-        EXPECT_EQ(LatitudeText(), text) << latitude;
+        EXPECT_EQ(LatitudeText(ChartOf(Chart)), text) << latitude;
     }
     Chart = kept;
 }
@@ -212,9 +211,9 @@ TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc)
         SetUp();
         Answer(c.answers);
         const Canvas base = Surfaces.grGrafikBMP;
-        const int s = Chart.hemisphere;
-        const int turn = s * Chart.chartRotation;
-        EXPECT_EQ(Chart.drawSetChart, Chart.chartRotation != 0) << c.name;
+        const int s = Shell.chart.hemisphere;
+        const int turn = s * Shell.chart.chartRotation;
+        EXPECT_EQ(Chart.drawSetChart, Shell.chart.chartRotation != 0) << c.name;
         const auto day = [&](int d) { return s * (d0 + d * k) - turn; };
         // Just outside the third ring only the day ticks cross.
         std::vector<long double> days;
@@ -233,7 +232,7 @@ TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc)
         };
         int first = 0;
         for (int m = 1; m <= 12; ++m) {
-            first += Sky.DaysInMonth[m];
+            first += DaysInMonth[m];
             EXPECT_TRUE(tickAt(1086, day(first))) << c.name << " month " << m;
             for (const int d : {first + 9, first + 19}) {
                 EXPECT_TRUE(tickAt(1062, day(d))) << c.name << " day " << d;
@@ -256,13 +255,13 @@ TEST_F(SheetSetTest, TheEclipticRunsIntoTheDiscButNotOutOfItAndTheCirclesLieAtTh
         // Few stars and no figures over the lines.
         Answer(With({{2, latitude}, {3, "1"}, {7, "j"}, {8, "n"}}));
         const Canvas base = Surfaces.grGrafikBMP;
-        const int s = Chart.hemisphere;
+        const int s = Shell.chart.hemisphere;
         std::vector<SheetPoint> points;
         std::vector<bool> visible;
         for (int i = 0; i <= 72; ++i) {
             long double ra = 5 * i + 0.5L, dec = 0;
             EclipticToEquatorial(ra, dec);
-            points.push_back(ProjectToDisc(ra, dec));
+            points.push_back(ProjectToDisc(Shell.chart, ra, dec));
             visible.push_back(s * dec > s * (Chart.latitude - s * 90));
         }
         EXPECT_GT(std::count(visible.begin(), visible.end(), false), 10) << latitude;
@@ -274,9 +273,9 @@ TEST_F(SheetSetTest, TheEclipticRunsIntoTheDiscButNotOutOfItAndTheCirclesLieAtTh
         }
         for (int j = 0; j < 72; ++j) {
             const long double ra = 5 * j + 2.5L;
-            EXPECT_TRUE(ColourNear(base, ProjectToDisc(ra, 0), PaletteColor(Blue), 2))
+            EXPECT_TRUE(ColourNear(base, ProjectToDisc(Shell.chart, ra, 0), PaletteColor(Blue), 2))
                 << latitude << " equator " << ra;
-            EXPECT_TRUE(ColourNear(base, ProjectToDisc(ra, s * 15.0L), PaletteColor(Black), 2))
+            EXPECT_TRUE(ColourNear(base, ProjectToDisc(Shell.chart, ra, s * 15.0L), PaletteColor(Black), 2))
                 << latitude << " circumpolar circle " << ra;
         }
         TearDown();

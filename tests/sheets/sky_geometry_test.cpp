@@ -23,30 +23,29 @@ protected:
         KernelTest::SetUp();
         SelectSheets();
         StrokeText.StrokeLineHeight = 40;
-        InitSkyConstants();
-        ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
+        UseLatitude(0);
     }
     void UseLatitude(long double latitude) {
         Chart.latitude = latitude;
-        Chart.hemisphere = HemisphereOf(latitude);
-        ApplyLatitude();
+        chart_ = DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
     }
+    StarChart chart_;
 };
 
 TEST_F(SkyGeometryTest, ConstantsAndTheDiscLayoutOfTheDefaultSheet) {
-    EXPECT_NEAR(Sky.DegToRad, Rad, 1e-20L);
-    EXPECT_NEAR(Sky.SinObliquity, std::sin(23.5L * Rad), 1e-18L);
-    EXPECT_NEAR(Sky.DateScaleOrigin / Sky.DegToRad, -80.0L * 360 / 365, 1e-15L);
-    EXPECT_EQ(Sky.MonthNames[3], "M\x84rz");
-    EXPECT_EQ(Sky.MonthNames[12], "Dezember");
+    EXPECT_NEAR(DegToRad, Rad, 1e-20L);
+    EXPECT_NEAR(SinObliquity, std::sin(23.5L * Rad), 1e-18L);
+    EXPECT_NEAR(DateScaleOrigin / DegToRad, -80.0L * 360 / 365, 1e-15L);
+    EXPECT_EQ(MonthNames[3], "M\x84rz");
+    EXPECT_EQ(MonthNames[12], "Dezember");
     int days = 0;
-    for (int m = 1; m <= 12; ++m) days += Sky.DaysInMonth[m];
+    for (int m = 1; m <= 12; ++m) days += DaysInMonth[m];
     EXPECT_EQ(days, 365);
-    EXPECT_EQ(Sky.DaysInMonth[2], 28);
-    EXPECT_EQ(Sky.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY}));
-    EXPECT_EQ(Sky.OuterRadius, layout::OuterRadius);
-    EXPECT_EQ(Sky.ScaleUnit, 24);
-    EXPECT_EQ(Sky.DiscRadius, layout::DiscRadius);
+    EXPECT_EQ(DaysInMonth[2], 28);
+    EXPECT_EQ(chart_.DiscCenter, (SheetPoint{layout::CentreX, layout::CentreY}));
+    EXPECT_EQ(chart_.OuterRadius, layout::OuterRadius);
+    EXPECT_EQ(chart_.ScaleUnit, 24);
+    EXPECT_EQ(chart_.DiscRadius, layout::DiscRadius);
 }
 
 TEST_F(SkyGeometryTest, TheLatitudeGuardKeepsThePolesAndTheEquatorOffTheSingularPoints) {
@@ -60,10 +59,10 @@ TEST_F(SkyGeometryTest, TheLatitudeGuardKeepsThePolesAndTheEquatorOffTheSingular
     };
     for (const Case& c : cases) {
         UseLatitude(c.entered);
-        EXPECT_EQ(Sky.Latitude, c.used) << c.entered;
-        EXPECT_EQ(Chart.latitude, c.entered) << "the typed latitude is kept";
-        EXPECT_NEAR(Sky.HorizonLimitDec, c.limit, 1e-15L) << c.entered;
-        EXPECT_NEAR(Sky.SinLatitude, std::sin(c.used * Rad), 1e-18L) << c.entered;
+        EXPECT_EQ(chart_.Latitude, c.used) << c.entered;
+        EXPECT_EQ(chart_.settings.latitude, c.entered) << "the typed latitude is kept";
+        EXPECT_NEAR(chart_.HorizonLimitDec, c.limit, 1e-15L) << c.entered;
+        EXPECT_NEAR(chart_.SinLatitude, std::sin(c.used * Rad), 1e-18L) << c.entered;
     }
 }
 
@@ -78,12 +77,12 @@ TEST_F(SkyGeometryTest, ProjectToDiscAtTheWorkedValues) {
     };
     for (const Case& c : cases) {
         UseLatitude(c.latitude);
-        EXPECT_EQ(ProjectToDisc(c.ra, c.dec), c.expected) << c.latitude << " " << c.ra << " " << c.dec;
+        EXPECT_EQ(ProjectToDisc(chart_, c.ra, c.dec), c.expected) << c.latitude << " " << c.ra << " " << c.dec;
     }
     // The disc edge lies exactly DiscRadius below the centre in both layouts.
     for (const long double latitude : {50.24L, -33.87L, 0.0L, -90.0L}) {
         UseLatitude(latitude);
-        EXPECT_EQ(ProjectToDisc(0, Sky.HorizonLimitDec), (SheetPoint{layout::CentreX, layout::CentreY + layout::DiscRadius})) << latitude;
+        EXPECT_EQ(ProjectToDisc(chart_, 0, chart_.HorizonLimitDec), (SheetPoint{layout::CentreX, layout::CentreY + layout::DiscRadius})) << latitude;
     }
 }
 
@@ -115,7 +114,7 @@ TEST_F(SkyGeometryTest, HorizonToEquatorialAtTheWorkedValuesAndAgainstARotation)
     UseLatitude(50.24L);
     for (const Case& c : worked) {
         long double ra = 0, dec = 0;
-        HorizonToEquatorial(c.azimuth, c.altitude, ra, dec);
+        HorizonToEquatorial(chart_, c.azimuth, c.altitude, ra, dec);
         EXPECT_LT(AngleGap(ra, c.ra), c.tolerance) << c.azimuth << " " << c.altitude;
         EXPECT_NEAR(dec, c.dec, c.tolerance) << c.azimuth << " " << c.altitude;
     }
@@ -124,7 +123,7 @@ TEST_F(SkyGeometryTest, HorizonToEquatorialAtTheWorkedValuesAndAgainstARotation)
         for (long double azimuth = 0.5L; azimuth < 360; azimuth += 7)
             for (long double altitude = -18; altitude <= 85; altitude += 11.5L) {
                 long double ra = 0, dec = 0, refRa = 0, refDec = 0;
-                HorizonToEquatorial(azimuth, altitude, ra, dec);
+                HorizonToEquatorial(chart_, azimuth, altitude, ra, dec);
                 ReferenceEquatorial(latitude, azimuth, altitude, refRa, refDec);
                 ASSERT_GE(ra, 0);
                 ASSERT_LT(ra, 360);
@@ -147,7 +146,7 @@ TEST_F(SkyGeometryTest, HorizonToEquatorialOnTheMeridianBeyondThePole) {
     for (const Case& c : cases) {
         UseLatitude(c.latitude);
         long double ra = 0, dec = 0;
-        HorizonToEquatorial(c.azimuth, c.altitude, ra, dec);
+        HorizonToEquatorial(chart_, c.azimuth, c.altitude, ra, dec);
         EXPECT_NEAR(ra, c.ra, 1e-12L) << c.latitude << " " << c.azimuth;
         EXPECT_NEAR(dec, c.dec, 1e-12L) << c.latitude << " " << c.azimuth;
     }
@@ -217,7 +216,7 @@ TEST_F(SkyGeometryTest, TheWindowsStretchesOfARowAreItsPixelsAboveTheHorizonLine
             const int rim = static_cast<int>(std::sqrt(double{layout::DiscRadius} * layout::DiscRadius - dy * dy));
             std::vector<bool> inStretch(static_cast<std::size_t>(rim) + 1, false);
             int end = -2;
-            for (const WindowStretch& s : WindowStretchesInRow(layout::CentreX, row, rim)) {
+            for (const WindowStretch& s : WindowStretchesInRow(chart_, layout::CentreX, row, rim)) {
                 ASSERT_GT(s.from, end + 1) << latitude << " row " << row << ": stretches touch or overlap";
                 ASSERT_LE(s.from, s.to) << latitude << " row " << row;
                 ASSERT_LE(s.to, rim) << latitude << " row " << row;
@@ -225,7 +224,7 @@ TEST_F(SkyGeometryTest, TheWindowsStretchesOfARowAreItsPixelsAboveTheHorizonLine
                 end = s.to;
             }
             for (int w = 0; w <= rim; ++w) {
-                const bool expected = AboveHorizonLine(layout::CentreX + w, row);
+                const bool expected = AboveHorizonLine(chart_, layout::CentreX + w, row);
                 above += expected;
                 ASSERT_EQ(inStretch[static_cast<std::size_t>(w)], expected) << latitude << " row " << row << " offset " << w;
             }
@@ -246,23 +245,23 @@ TEST_F(SkyGeometryTest, DrawTickScaleRunsOneTurnEitherWayIncludingItsEnd) {
     SetSheetPenWidth(3);
     for (const Case& c : cases) {
         ClearSheet();
-        DrawTickScale(500, 700, Black, c.start, c.step);
+        DrawTickScale(chart_, 500, 700, Black, c.start, c.step);
         std::vector<int> expected = c.expected;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(TickAngles(Surfaces.grGrafikBMP, 600), expected) << c.start << " " << c.step;
     }
     for (const auto& [step, ticks] : {std::pair{15.0L, 24u}, std::pair{2.5L, 144u}}) {
         ClearSheet();
-        DrawTickScale(900, 1000, Black, 0, step);
+        DrawTickScale(chart_, 900, 1000, Black, 0, step);
         EXPECT_EQ(TickAngles(Surfaces.grGrafikBMP, 950).size(), ticks) << step;
     }
 }
 
 TEST_F(SkyGeometryTest, DrawRadialTickMeasuresItsAngleFromStraightDown) {
     SetSheetPenWidth(1);
-    DrawRadialTick(100, 200, Black, 90 * Sky.DegToRad);
+    DrawRadialTick(chart_, 100, 200, Black, 90 * DegToRad);
     EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX - 150, layout::CentreY), 0u);  // to the left
-    DrawRadialTick(100, 200, Black, 0);
+    DrawRadialTick(chart_, 100, 200, Black, 0);
     EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 150), 0u);  // straight down
     EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX + 150, layout::CentreY), 0xFFFFFFu);
 }

@@ -44,17 +44,17 @@ void FakeDialogue() {
     BeginSheetPhases();
 }
 
-void FakeBaseSheet() {
+void FakeBaseSheet(const StarChart&) {
     fake.log += 'B';
     for (char c : fake.keysDuringBase) window->pressCharacter(static_cast<unsigned char>(c));
 }
 
-void FakePointerSheet() {
+void FakePointerSheet(const StarChart&) {
     fake.log += 'P';
     if (fake.pointerFails) throw StepError("Datei ZEITGL.DAT: Zeile 3 ist keine Zahl");
 }
 
-void FakeCoverSheet() { fake.log += 'C'; }
+void FakeCoverSheet(const StarChart&) { fake.log += 'C'; }
 
 class SchedulerTest : public ::testing::Test {
 protected:
@@ -129,7 +129,7 @@ TEST_F(SchedulerTest, RunsThePhasesAsTheKeysSay) {
     };
     for (const ScheduleCase& c : cases) {
         SetUp();
-        Chart.drawSetChart = c.setChart;
+        Shell.chart.settings.drawSetChart = c.setChart;
         fake.keysDuringBase = c.keysDuringBase;
         Play(c.script);
         EXPECT_EQ(fake.log, c.log) << c.name;
@@ -221,15 +221,15 @@ TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
 TEST_F(SchedulerTest, ARejectedAnswerOrExhaustedMemoryEndsTheProgram) {
     struct Case {
         const char* name;
-        void (*baseSheet)();
+        void (*baseSheet)(const StarChart&);
         int status;
         const char* message;
     };
     const Case cases[] = {
-        {"rejected answer", [] { throw AnswerRejected(" Tag", "32", "Zu gro\xDF. Erlaubt: ganze Zahlen von 1 bis 31."); }, 2,
+        {"rejected answer", [](const StarChart&) { throw AnswerRejected(" Tag", "32", "Zu gro\xDF. Erlaubt: ganze Zahlen von 1 bis 31."); }, 2,
          "sternkarte-batch: Die Antwort \"32\" auf die Frage \"Tag\" wird nicht angenommen: "
          "Zu gro\xC3\x9F. Erlaubt: ganze Zahlen von 1 bis 31.\n"},
-        {"memory", [] { throw std::bad_alloc(); }, 3,
+        {"memory", [](const StarChart&) { throw std::bad_alloc(); }, 3,
          "sternkarte-batch: Nicht genug Arbeitsspeicher; das Programm wird beendet.\n"},
     };
     Messages.programName = "sternkarte-batch";

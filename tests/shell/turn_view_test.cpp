@@ -106,7 +106,7 @@ TEST_F(TurnViewTest, OpensAfterASetOfThreeAtTheClocksMomentAndEscGoesBack) {
     const std::vector<std::uint32_t> lastPrompt = Shown(window_);
     Key('d');
     ASSERT_TRUE(TurnViewActive());
-    const ViewMoment now = ChartTimeNow(Chart);
+    const ViewMoment now = ChartTimeNow(Shell.chart);
     EXPECT_LE(std::abs((AddMinutes(TurnView.moment, 0).minute - now.minute + 1440) % 1440), 1);
     EXPECT_EQ(window_.visibleImage().width, 1340);
     EXPECT_EQ(window_.visibleImage().height, 1140);
@@ -172,7 +172,7 @@ TEST_F(TurnViewTest, KeysWheelAndHandStepThroughTheCalendar) {
     EXPECT_EQ(TurnView.moment, before);
     // "j" is now again.
     Key('j');
-    EXPECT_EQ(TurnView.moment.day, ChartTimeNow(Chart).day);
+    EXPECT_EQ(TurnView.moment.day, ChartTimeNow(Shell.chart).day);
 }
 
 TEST_F(TurnViewTest, TwentyFourHoursTurnTheDiscByAWholeTurnAndADegree) {

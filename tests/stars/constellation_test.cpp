@@ -23,9 +23,9 @@ StarTable FigureStars() {
 
 using Steps = std::vector<std::pair<int, bool>>;  // star, line drawn
 
-Steps Trace(const std::string& text) {
+Steps Trace(const StarChart& chart, const std::string& text) {
     Steps steps;
-    TraceConstellationLines(text, "STERNB.LIN", FigureStars(),
+    TraceConstellationLines(chart, text, "STERNB.LIN", FigureStars(),
                             [&](const ConstellationStep& s) { steps.emplace_back(s.star, s.line); });
     return steps;
 }
@@ -51,7 +51,7 @@ TEST_F(StarSheetTest, ChainsDrawWhatTheHistoryAllows) {
         // The history runs on over the chain's end.
         {"history across chains", "1\n2\n\n3\n2\n", {{1, M}, {1, L}, {2, L}, {3, M}, {3, L}, {2, M}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Trace(c.text), c.steps) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Trace(chart(), c.text), c.steps) << c.name;
 }
 
 TEST_F(StarSheetTest, FigureFileLinesAreReadAsTheDrawingRuleSeesThem) {
@@ -71,9 +71,9 @@ TEST_F(StarSheetTest, FigureFileLinesAreReadAsTheDrawingRuleSeesThem) {
         {"Ctrl-Z ends the file", "1\n2\n3\x1A\n4\n5\n"},
         {"Ctrl-Z after a line end", "1\n2\n3\n\x1A" "4\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Trace(c.text), abc) << c.name;
-    EXPECT_TRUE(Trace("").empty());
-    EXPECT_TRUE(Trace("\n\n\x1A" "1\n").empty());
+    for (const Case& c : cases) EXPECT_EQ(Trace(chart(), c.text), abc) << c.name;
+    EXPECT_TRUE(Trace(chart(), "").empty());
+    EXPECT_TRUE(Trace(chart(), "\n\n\x1A" "1\n").empty());
 }
 
 // A line that is not empty holds the number of a catalogue record, or the
@@ -91,7 +91,7 @@ TEST_F(StarSheetTest, ALineThatIsNoStarOfTheCatalogueIsAnErrorNamingFileAndLine)
     };
     for (const auto& c : cases) {
         try {
-            Trace(c.text);
+            Trace(chart(), c.text);
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const StepError& error) {
             EXPECT_EQ(std::string(error.what()), std::string("Fehler in STERNB.LIN, ") + c.message);
@@ -112,7 +112,7 @@ TEST_F(StarSheetTest, AFigureFileCutShortOrWithoutAFigureIsRefused) {
     for (const auto& c : cases) {
         WriteText("STERNB.LIN", c.text);
         try {
-            DrawConstellationLines(FigureStars());
+            DrawConstellationLines(chart(), FigureStars());
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const StepError& error) {
             EXPECT_EQ(std::string(error.what()), std::string("Die Datei STERNB.LIN ist besch\xE4" "digt: ") + c.reason);
@@ -123,9 +123,9 @@ TEST_F(StarSheetTest, AFigureFileCutShortOrWithoutAFigureIsRefused) {
 // A line holds a star number: one far longer is no figure file's.
 TEST_F(StarSheetTest, ALineLongerThanTheLimitIsAnErrorNamingFileAndLine) {
     const std::string longest = std::string(MaxFigureLineLength - 1, ' ') + "2";
-    EXPECT_EQ(Trace("1\n" + longest + "\n").size(), 3u);
+    EXPECT_EQ(Trace(chart(), "1\n" + longest + "\n").size(), 3u);
     try {
-        Trace("1\r" + longest + "2\r3\r");
+        Trace(chart(), "1\r" + longest + "2\r3\r");
         ADD_FAILURE() << "no error";
     } catch (const StepError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -136,10 +136,10 @@ TEST_F(StarSheetTest, ALineLongerThanTheLimitIsAnErrorNamingFileAndLine) {
 TEST_F(StarSheetTest, TraceReportsTheStarsPoints) {
     const StarTable stars = FigureStars();
     std::vector<SheetPoint> points;
-    TraceConstellationLines("2\n1\n", "STERNB.LIN", stars, [&](const ConstellationStep& s) { points.push_back(s.point); });
-    const std::vector<SheetPoint> expected{StarPoint(stars[1]), StarPoint(stars[1]), StarPoint(stars[0])};
+    TraceConstellationLines(chart(), "2\n1\n", "STERNB.LIN", stars, [&](const ConstellationStep& s) { points.push_back(s.point); });
+    const std::vector<SheetPoint> expected{StarPoint(chart(), stars[1]), StarPoint(chart(), stars[1]), StarPoint(chart(), stars[0])};
     EXPECT_EQ(points, expected);
-    EXPECT_EQ(StarPoint(stars[0]), ProjectToDisc(0, 30));
+    EXPECT_EQ(StarPoint(chart(), stars[0]), ProjectToDisc(chart(), 0, 30));
 }
 
 TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
@@ -148,7 +148,7 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
     stars[0] = Star(3.0, 0, 0);  // (layout::CentreX, 1813)
     stars[1] = Star(3.0, 0, 6);  // (667, layout::CentreY)
     WriteText("STERNB.LIN", "1\r\n2\r\n\x1A");
-    DrawConstellationLines(stars);
+    DrawConstellationLines(chart(), stars);
     EXPECT_EQ(PixelAt(sheet(), 1004, 1477), Palette[Black]);
     EXPECT_EQ(PixelAt(sheet(), 1004, 1490), Palette[White]);
     EXPECT_EQ(Sheet.DotSize, 0);

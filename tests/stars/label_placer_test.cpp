@@ -26,13 +26,13 @@ class LabelPlacerTest : public StarSheetTest {
 protected:
     void SetLatitude(long double latitude, std::int32_t rotation = 0) {
         Chart.latitude = latitude;
-        Chart.hemisphere = HemisphereOf(latitude);
-        Chart.chartRotation = rotation;
-        ApplyLatitude();
+        sky_ = chart();
+        sky_.chartRotation = rotation;
     }
+    StarChart sky_;
 
     void CheckPlacement(const NamePlacement& placement, std::size_t droppable = 0) {
-        name_rules::CheckNamePlacement(placement, stars, names, droppable);
+        name_rules::CheckNamePlacement(sky_, placement, stars, names, droppable);
     }
 
     const StarTable stars = ShippedStars();
@@ -48,15 +48,15 @@ TEST_F(LabelPlacerTest, NamesAreReadableAtEveryLatitude) {
     for (const auto& [latitude, droppable] : cases) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
-        CheckPlacement(PlaceNames(ChartAsDrawn(), stars, names, ModelSize), droppable);
+        CheckPlacement(PlaceNames(ChartAsDrawn(sky_), stars, names, ModelSize), droppable);
     }
 }
 
 TEST_F(LabelPlacerTest, NamesTurnWithTheSetChart) {
     SetLatitude(50.24L);
-    const NamePlacement plain = PlaceNames(ChartAsDrawn(), stars, names, ModelSize);
+    const NamePlacement plain = PlaceNames(ChartAsDrawn(sky_), stars, names, ModelSize);
     SetLatitude(50.24L, 137);
-    const NamePlacement turned = PlaceNames(ChartAsDrawn(), stars, names, ModelSize);
+    const NamePlacement turned = PlaceNames(ChartAsDrawn(sky_), stars, names, ModelSize);
     CheckPlacement(turned);
     EXPECT_EQ(plain.names.size(), turned.names.size());
 }

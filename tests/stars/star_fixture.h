@@ -10,6 +10,7 @@
 #include "fonts/stroke_text.h"
 #include "graphics/kernel_fixture.h"
 #include "chart/sky_geometry.h"
+#include "chart/star_chart.h"
 #include "stars/star_catalogue.h"
 #include "support/working_folder.h"
 
@@ -48,12 +49,13 @@ protected:
         SelectSheets();
         Chart.colored = true;
         Chart.latitude = 50.24L;
-        Chart.hemisphere = 1;
         Chart.limitingMagnitude = 4.5L;
         StrokeText.StrokeLineHeight = 40;
-        InitSkyConstants();
-        ComputeDiscLayout(Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight);
-        ApplyLatitude();
+    }
+
+    // The chart of the settings in Chart as the test has made them.
+    StarChart chart() const {
+        return DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
     }
 
     const Canvas& sheet() const { return Surfaces.grGrafikBMP; }

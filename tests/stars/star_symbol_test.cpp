@@ -18,12 +18,12 @@ TEST_F(StarSheetTest, RadiusGrowsWithBrightnessAboveTheLimit) {
     };
     for (const Case& c : cases) {
         Chart.limitingMagnitude = c.limit;
-        EXPECT_EQ(StarRadius(c.magnitude), c.radius) << c.limit << " " << c.magnitude;
+        EXPECT_EQ(StarRadius(chart(), c.magnitude), c.radius) << c.limit << " " << c.magnitude;
     }
 }
 
 TEST_F(StarSheetTest, StarIsAFilledDiscInYellowOrBlack) {
-    DrawStarSymbol(500, 600, 1.0L);  // radius 8
+    DrawStarSymbol(chart(), 500, 600, 1.0L);  // radius 8
     EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[Yellow]);
     EXPECT_EQ(PixelAt(sheet(), 507, 600), Palette[Yellow]);
     EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[White]);
@@ -32,13 +32,13 @@ TEST_F(StarSheetTest, StarIsAFilledDiscInYellowOrBlack) {
     EXPECT_EQ(box.bottom - box.top, 16);
 
     Chart.colored = false;
-    DrawStarSymbol(900, 600, 1.0L);
+    DrawStarSymbol(chart(), 900, 600, 1.0L);
     EXPECT_EQ(PixelAt(sheet(), 900, 600), Palette[Black]);
 }
 
 TEST_F(StarSheetTest, MagnitudeZeroIsACircleOfRadiusTen) {
     SetSheetPenWidth(1);
-    DrawStarSymbol(500, 600, 0);
+    DrawStarSymbol(chart(), 500, 600, 0);
     EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[White]);
     EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[Yellow]);
     EXPECT_EQ(PixelAt(sheet(), 500, 590), Palette[Yellow]);
@@ -55,9 +55,10 @@ TEST_F(StarSheetTest, OnlyDeclinationsStrictlyInsideTheDiscEdgeAreVisible) {
         {-1, 56.13L, 56.13L, false},  {-1, 56.13L, 56.12L, true},  {-1, 56.13L, 56.14L, false},
     };
     for (const Case& c : cases) {
-        Chart.hemisphere = c.hemisphere;
-        Sky.HorizonLimitDec = c.edge;
-        EXPECT_EQ(OnDisc(c.dec), c.visible) << c.hemisphere << " " << c.dec;
+        StarChart disc;
+        disc.hemisphere = c.hemisphere;
+        disc.HorizonLimitDec = c.edge;
+        EXPECT_EQ(OnDisc(disc, c.dec), c.visible) << c.hemisphere << " " << c.dec;
     }
 }
 
@@ -68,18 +69,18 @@ TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
     stars[2] = Star(1.0, -45, 0);   // beyond the disc edge
     stars[3] = Star(0.0, 0, 18);    // magnitude 0: a circle at (2013, layout::CentreY)
     WriteStarFile(stars);
-    DrawStars();
+    DrawStars(chart());
     EXPECT_EQ(PixelAt(sheet(), 667, layout::CentreY), Palette[Yellow]);
     EXPECT_EQ(PixelAt(sheet(), 674, layout::CentreY), Palette[Yellow]);
     EXPECT_EQ(PixelAt(sheet(), layout::CentreX, 467), Palette[White]);
-    const SheetPoint beyond = ProjectToDisc(0, -45);
+    const SheetPoint beyond = ProjectToDisc(chart(), 0, -45);
     EXPECT_EQ(PixelAt(sheet(), beyond.x, beyond.y), Palette[White]);
     EXPECT_EQ(PixelAt(sheet(), 2013, layout::CentreY), Palette[White]);
     EXPECT_EQ(PixelAt(sheet(), 2023, layout::CentreY), Palette[Yellow]);
     // The other objects: circles, M 31 among them; the southern ones set.
-    const SheetPoint m31 = ProjectToDisc(43.0L / 60 * 15, 41.3L);
+    const SheetPoint m31 = ProjectToDisc(chart(), 43.0L / 60 * 15, 41.3L);
     EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
-    const SheetPoint lmc = ProjectToDisc((5 + 26.0L / 60) * 15, -69);
+    const SheetPoint lmc = ProjectToDisc(chart(), (5 + 26.0L / 60) * 15, -69);
     EXPECT_EQ(PixelAt(sheet(), lmc.x, lmc.y - 10), Palette[White]);
 }
 
@@ -91,7 +92,7 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOverTheStars) {
     WriteStarFile(stars);
     WriteText("STERNB.LIN", "1\r\n2\r\n\x1A");
     Chart.drawConstellationLines = true;
-    DrawStars();
+    DrawStars(chart());
     EXPECT_EQ(PixelAt(sheet(), 672, 1145), Palette[White]);  // on the line, inside the disc
     EXPECT_EQ(PixelAt(sheet(), 672, 1135), Palette[Yellow]);  // beside it
 }
@@ -100,18 +101,19 @@ TEST_F(StarSheetTest, TheChartRotationTurnsStarsAndObjectsAlike) {
     StarTable stars = FaintStars();
     stars[0] = Star(1.0, 0, 6);
     WriteStarFile(stars);
-    Chart.chartRotation = 90;
-    DrawStars();
+    StarChart turned = chart();
+    turned.chartRotation = 90;
+    DrawStars(turned);
     EXPECT_EQ(PixelAt(sheet(), layout::CentreX, 1813), Palette[Yellow]);  // where ra 0 stands unturned
     EXPECT_EQ(PixelAt(sheet(), 667, layout::CentreY), Palette[White]);
-    const SheetPoint m31 = ProjectToDisc(43.0L / 60 * 15 - 90, 41.3L);
+    const SheetPoint m31 = ProjectToDisc(chart(), 43.0L / 60 * 15 - 90, 41.3L);
     EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
 }
 
 TEST_F(StarSheetTest, ShortCatalogueRaisesAStepErrorNamingIt) {
     WriteStarFile(FaintStars(), StarFileSize - 1);
     try {
-        DrawStars();
+        DrawStars(chart());
         ADD_FAILURE() << "no error";
     } catch (const StepError& error) {
         EXPECT_NE(std::string(error.what()).find("STERNE.DAT"), std::string::npos) << error.what();
@@ -120,9 +122,9 @@ TEST_F(StarSheetTest, ShortCatalogueRaisesAStepErrorNamingIt) {
 
 TEST_F(StarSheetTest, MissingCatalogueOrFigureFileRaisesMissingDataFile) {
     std::vector<std::string> missing;
-    const auto drawStars = [&missing] {
+    const auto drawStars = [this, &missing] {
         try {
-            DrawStars();
+            DrawStars(chart());
             ADD_FAILURE() << "no error";
         } catch (const MissingDataFile& error) {
             missing.push_back(error.fileName);

@@ -80,11 +80,11 @@ inline double DistanceToBox(const Corners& box, Vector p) {
 inline Vector At(SheetPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 // Every rule of a readable chart, checked on the placer's output for the
-// chart of Chart and Sky. droppable: how many of the names the chart should
+// chart. droppable: how many of the names the chart should
 // carry may go without a place; each must then be reported.
-inline void CheckNamePlacement(const NamePlacement& placement, const StarTable& stars, const NameTable& names,
+inline void CheckNamePlacement(const StarChart& sky, const NamePlacement& placement, const StarTable& stars, const NameTable& names,
                            std::size_t droppable = 0) {
-    const LabelChart chart = ChartAsDrawn();
+    const LabelChart chart = ChartAsDrawn(sky);
     std::vector<Corners> boxes;
     for (const PlacedName& n : placement.names) boxes.push_back(CornersOf(n.box));
 
@@ -96,11 +96,11 @@ inline void CheckNamePlacement(const NamePlacement& placement, const StarTable& 
     // The symbols no name may cover.
     std::vector<std::pair<Vector, double>> symbols;
     for (const StarRecord& star : stars)
-        if (StarMagnitude(star) < std::min(3.0L, Chart.limitingMagnitude) && OnDisc(StarDeclination(star)))
-            symbols.emplace_back(At(StarPoint(star)), StarRadius(StarMagnitude(star)));
+        if (StarMagnitude(star) < std::min(3.0L, sky.settings.limitingMagnitude) && OnDisc(sky, StarDeclination(star)))
+            symbols.emplace_back(At(StarPoint(sky, star)), StarRadius(sky, StarMagnitude(star)));
     for (const OtherObject& o : OtherObjects)
-        if (OnDisc(o.declination))
-            symbols.emplace_back(At(RotatedDiscPoint(o.rightAscensionHours * 15, o.declination)), ObjectCircleRadius);
+        if (OnDisc(sky, o.declination))
+            symbols.emplace_back(At(RotatedDiscPoint(sky, o.rightAscensionHours * 15, o.declination)), ObjectCircleRadius);
 
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const PlacedName& n = placement.names[i];
@@ -119,15 +119,15 @@ inline void CheckNamePlacement(const NamePlacement& placement, const StarTable& 
         }
         if (n.kind == LabelKind::Star) {
             const StarRecord& star = stars[n.star - 1];
-            const Vector at = At(StarPoint(star));
+            const Vector at = At(StarPoint(sky, star));
             EXPECT_LE(std::hypot(at.x - n.box.centre.x, at.y - n.box.centre.y), 8 * 300 / 25.4);
-            EXPECT_GE(DistanceToBox(boxes[i], at), StarRadius(StarMagnitude(star)));
+            EXPECT_GE(DistanceToBox(boxes[i], at), StarRadius(sky, StarMagnitude(star)));
         } else {
             double nearest = INFINITY;
             for (const FigureSegment& s : names.constellations.at(n.constellation).figure) {
                 const StarRecord &a = stars[s.from - 1], &b = stars[s.to - 1];
-                if (OnDisc(StarDeclination(a)) && OnDisc(StarDeclination(b)))
-                    nearest = std::min(nearest, PointSegment(n.box.centre, At(StarPoint(a)), At(StarPoint(b))));
+                if (OnDisc(sky, StarDeclination(a)) && OnDisc(sky, StarDeclination(b)))
+                    nearest = std::min(nearest, PointSegment(n.box.centre, At(StarPoint(sky, a)), At(StarPoint(sky, b))));
             }
             EXPECT_LE(nearest, 10 * 300 / 25.4);
         }
@@ -138,14 +138,14 @@ inline void CheckNamePlacement(const NamePlacement& placement, const StarTable& 
     std::multiset<std::string> shown, required;
     for (const PlacedName& n : placement.names) shown.insert(n.name);
     for (const StarName& s : names.stars)
-        if (StarMagnitude(stars[s.star - 1]) < Chart.limitingMagnitude && OnDisc(StarDeclination(stars[s.star - 1])))
+        if (StarMagnitude(stars[s.star - 1]) < sky.settings.limitingMagnitude && OnDisc(sky, StarDeclination(stars[s.star - 1])))
             required.insert(s.name);
     for (const ConstellationName& c : names.constellations) {
         std::set<int> all, on;
         for (const FigureSegment& s : c.figure)
             for (const int star : {s.from, s.to}) {
                 all.insert(star);
-                if (OnDisc(StarDeclination(stars[star - 1]))) on.insert(star);
+                if (OnDisc(sky, StarDeclination(stars[star - 1]))) on.insert(star);
             }
         if (2 * on.size() > all.size()) required.insert(c.name);
     }

@@ -148,5 +148,4 @@ void DrawBaseSheet(const StarChart& chart) {
     DrawStars(chart);
     DrawBaseLegend(chart, b);
     if (!chart.settings.drawSetChart) SaveSheet(chart, SheetFile::BaseSheet);
-    ShowClosingPrompt(NextSheetPrompt);
 }

@@ -186,8 +186,4 @@ void DrawCoverSheet(const StarChart& chart) {
     DrawLocationLabel(chart, c);
     if (chart.settings.drawSetChart) DrawSetChartCaption(chart);
     SaveSheet(chart, chart.settings.drawSetChart ? SheetFile::SetChart : SheetFile::Cover);
-    // A set of three sheets can be turned in the window.
-    const std::string turnKey = chart.settings.drawSetChart ? "" : ", \"d\": Karte drehen";
-    ShowClosingPrompt(" neue Eingabe mit \"Esc\"" + turnKey + ", \"StrC\": Abbruch des Programms - gespeichert in " +
-                      SheetFolder());
 }

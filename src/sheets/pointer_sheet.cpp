@@ -100,5 +100,4 @@ void DrawPointerSheet(const StarChart& chart) {
     DrawStrokeText(StrokeText.StrokeCharWidth, Surfaces.SheetMaxY - 2 * StrokeText.StrokeLineHeight,
                    LatitudeText(chart), Northern(chart) ? LightMagenta : Black);
     SaveSheet(chart, SheetFile::Pointer);
-    ShowClosingPrompt(NextSheetPrompt);
 }

@@ -89,5 +89,3 @@ std::string LatitudeText(const StarChart& chart, const std::string& degreeSign) 
     return FormatNumber(Round(std::fabs(chart.settings.latitude)), 2.0L) + degreeSign +
            (Northern(chart) ? " n.B." : " s.B.");
 }
-
-void ShowClosingPrompt(const std::string& text) { ShowStatusLine(text); }

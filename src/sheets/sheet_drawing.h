@@ -1,6 +1,6 @@
 // Pieces that several sheets draw alike.
 // Contents: sky curves (plain and refined), declaration circles, the centre
-// cross; number and latitude texts; the closing prompt; the set chart's
+// cross; number and latitude texts; the set chart's
 // caption (set_chart_caption.cpp). Points in sheet pixels, angles degrees.
 #pragma once
 
@@ -39,9 +39,6 @@ std::string TwoDigitNumber(std::int32_t n);
 // sign of code page 437 for the stroke font unless another is given.
 std::string LatitudeText(const StarChart& chart, const std::string& degreeSign = "\xF8");
 
-// A status line on the preview, below the picture of the sheet.
-void ShowClosingPrompt(const std::string& text);
-inline const std::string NextSheetPrompt = " weiter mit Taste (\"Esc\": neue Eingabe)";
 
 // The date and time line of a set chart.
 std::string SetChartCaption(const StarChart& chart);

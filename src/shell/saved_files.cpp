@@ -30,6 +30,7 @@ void WriteKitWhenComplete() {
     const KitWritten kit = WriteKitOfSet(Shell.chart);
     if (kit.fileName.empty()) return;
     ListFile(kit.fileName);
+    Shell.savedInStep.push_back(kit.fileName);
     Draw.StatusText = SavedInFolder(kit.fileName);
     if (kit.notice.empty()) return;
     PrintMessage(kit.notice);

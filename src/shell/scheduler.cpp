@@ -4,6 +4,7 @@
 
 #include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
+#include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "kit/kit.h"
 #include "platform/window_system.h"
@@ -11,6 +12,7 @@
 #include "shell/intro_page.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/prompt_line.h"
 #include "shell/saved_files.h"
 #include "shell/shell_state.h"
 #include "shell/turn_view.h"
@@ -109,6 +111,9 @@ bool Step() {
 void RunPendingSheet() {
     Draw.StatusText.clear();
     Export.lastSaved.clear();
+    Shell.savedInStep.clear();
+    if (!Shell.basePending && !Shell.pointerPending && !Shell.coverPending) return;
+    const bool lastSheet = Shell.coverPending;
     try {
         // The base and the pointer sheet each wait for a key when drawn.
         if (Shell.basePending) {
@@ -120,12 +125,18 @@ void RunPendingSheet() {
             Shell.waitForKey = true;
         }
         if (Shell.coverPending) RunSheetHook(Shell.CoverSheetHook);
-        if (!Export.lastSaved.empty()) Draw.StatusText = SavedInFolder(Export.lastSaved);
+        if (!Export.lastSaved.empty()) {
+            Draw.StatusText = SavedInFolder(Export.lastSaved);
+            Shell.savedInStep.push_back(Export.lastSaved);
+        }
         // A complete set adds its print kit, which names itself in the caption.
         if (Shell.coverPending) {
             KeepSheetsForTurnView();
             RunHook(Shell.KitHook);
         }
+        // A set of three sheets can be turned in the window.
+        const std::string prompt = lastSheet ? LastSheetPrompt(!Shell.chart.settings.drawSetChart) : NextSheetPrompt;
+        ShowStatusLine(PromptLine(prompt, Shell.savedInStep, SheetFolder()));
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
         ReportStepError(error.what());

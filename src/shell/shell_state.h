@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chart/star_chart.h"
 #include "sheets/sheets.h"
@@ -25,6 +26,8 @@ struct ShellState {
     void (*FileWrittenHook)(const std::string& fileName) = nullptr;
     // Told every error a step reported (the batch tool fails on it).
     void (*StepErrorHook)(const std::string& message) = nullptr;
+    // The files the step of this tick saved, for its prompt line.
+    std::vector<std::string> savedInStep;
     bool stepDrew = false;    // the step of this tick changed the picture
     bool introShown = false;
     bool setupDone = false;

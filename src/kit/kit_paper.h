@@ -17,4 +17,8 @@ constexpr double SheetWidthPt = 2680 * 72.0 / 300;
 constexpr double SheetHeightPt = 2280 * 72.0 / 300;
 constexpr double LeastMarginPt = 5 * 72 / 25.4;
 
+// The configured paper in landscape; A4 with a notice where none can be
+// read (PAPERSIZE unset and the papersize file missing, empty, unreadable
+// or not a small regular file), where its name is unknown or where it does
+// not hold a sheet with its margin.
 KitPaper ChooseKitPaper();

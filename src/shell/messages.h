@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/quoted_text.h"  // QuotedAnswer, for the messages that quote
+
 struct MessageState {
     // The name every message starts with: the program that prints it
     // ("sternkarte", "sternkarte-batch"). Set once by the program's entry;
@@ -17,10 +19,6 @@ extern MessageState Messages;
 // so that each carries the name of its program.
 void PrintMessage(const std::string& message);
 
-// The text of an answer as a message quotes it: control characters shown as
-// escapes ("\t", "\0", "\x1B"), a backslash doubled, a text longer than
-// maxShown characters cut with "...".
-std::string QuotedAnswer(const std::string& text, std::size_t maxShown = 40);
 
 // A question as a message names it: in double quotes, without the prompt's
 // leading blanks and its trailing blanks and colon ("Tag",

@@ -10,6 +10,7 @@ and what is drawn over the images as a page renders: the card cover's
 strut cut lines, the set chart's shade below the horizon and its line, and the
 names on the star disc where they belong."""
 import math
+import os
 import re
 import shutil
 import subprocess
@@ -226,6 +227,24 @@ def papersize_file(batch, data_dir):
         shutil.rmtree(conf.parent)
 
 
+A4_NOTICE = "; der Bastelbogen wird f\u00fcr A4 quer angelegt\\.$"
+
+
+def unusable_papersize_file(make, reason):
+    """No PAPERSIZE and a papersize file that names no paper: A4 with the
+    notice why, at once (a FIFO must not hold the kit, /dev/zero not be read
+    to the end)."""
+    def case(batch, data_dir):
+        conf = Path(tempfile.mkdtemp(prefix="sternkarte-paperconf-")) / "papersize"
+        try:
+            make(conf)
+            return planisphere(batch, data_dir, DEFAULTS, {"PAPERCONF": str(conf)}, "50nB", A4, [],
+                               re.escape(reason.replace("CONF", f'"{conf}"')) + A4_NOTICE)
+        finally:
+            shutil.rmtree(conf.parent)
+    return case
+
+
 def set_chart(batch, data_dir):
     kit = Kit(batch, data_dir, [""] * 13 + ["j", "22", "12", "21.00"], {"PAPERSIZE": "a4"},
               "kombinierteSternkarte.pdf", ["kombinierteSternkarte.bmp"])
@@ -365,6 +384,20 @@ CASES = {
                                                 r' mit Rand nicht; der Bastelbogen wird f\u00fcr A4 quer angelegt'),
     "paper_unknown": lambda b, d: planisphere(b, d, DEFAULTS, {"PAPERSIZE": "quadrat"}, "50nB", A4, [],
                                               r'Papierformat "quadrat" ist unbekannt'),
+    "papersize_file_missing": unusable_papersize_file(
+        lambda conf: None, "Kein Papierformat eingestellt: weder PAPERSIZE noch die Papierformatdatei CONF"),
+    "papersize_file_empty": unusable_papersize_file(
+        lambda conf: conf.write_text("# only a comment\n\n"), "Die Papierformatdatei CONF nennt kein Papierformat"),
+    "papersize_file_a_fifo": unusable_papersize_file(
+        os.mkfifo, "Die Papierformatdatei CONF ist keine gew\u00f6hnliche Datei"),
+    "papersize_file_dev_zero": unusable_papersize_file(
+        lambda conf: conf.symlink_to("/dev/zero"), "Die Papierformatdatei CONF ist keine gew\u00f6hnliche Datei"),
+    "papersize_file_too_large": unusable_papersize_file(
+        lambda conf: conf.write_text("a4\n" + "#" * 5000), "Die Papierformatdatei CONF ist zu gro\u00df (mehr als 4096 Bytes)"),
+    # The name quoted as an answer is: escapes shown, UTF-8 kept, cut at 40.
+    "paper_name_hostile": lambda b, d: planisphere(
+        b, d, DEFAULTS, {"PAPERSIZE": "\x1b[31mrot\u00e4" + "x" * 100000}, "50nB", A4, [],
+        re.escape('Papierformat "\\x1B[31mrot\u00e4' + "x" * 31 + '"... ist unbekannt') + A4_NOTICE),
     "set_chart": set_chart,
     "names_north": lambda b, d: names_on_base_page(b, d, DEFAULTS, "50nB", 50.24),
     "names_south": lambda b, d: names_on_base_page(b, d, ["", "-33.9"] + [""] * 13, "34sB", -33.9),

@@ -3,7 +3,8 @@
 find_package(Python3 COMPONENTS Interpreter)
 if(TARGET sternkarte-batch AND Python3_FOUND)
   foreach(case IN ITEMS a4 letter_with_loop papersize_file southern_local_time paper_too_small
-                        paper_unknown set_chart
+                        paper_unknown papersize_file_missing papersize_file_empty papersize_file_a_fifo
+                        papersize_file_dev_zero papersize_file_too_large paper_name_hostile set_chart
                         names_north names_south names_set_chart)
     add_test(NAME kit.pdf.${case}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/kit_pdf.py

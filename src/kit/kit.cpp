@@ -7,6 +7,7 @@
 #include "base/address_space.h"
 #include "base/atomic_file.h"
 #include "kit/kit_document.h"
+#include "kit/kit_font.h"
 #include "kit/kit_instructions.h"
 #include "kit/kit_names.h"
 #include "kit/kit_picture.h"
@@ -61,6 +62,7 @@ void KeepSheetForKit(KitPart part, const Canvas& sheet) {
 
 KitWritten WriteKitOfSet(const StarChart& chart) {
     if (!SetComplete(chart)) return {};
+    RequireKitFont();
     ShareOneMallocArena();
     RequireAddressSpace(KitAddressSpace);
     const KitPaper paper = ChooseKitPaper();

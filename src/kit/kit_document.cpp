@@ -13,6 +13,7 @@
 #include "kit/kit_names.h"
 #include "kit/cover_strut.h"
 #include "kit/horizon_shade.h"
+#include "kit/kit_font.h"
 #include "kit/kit_instructions.h"
 #include "kit/kit_picture.h"
 #include "kit/sheet_pages.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr double PointsPerMm = 72 / 25.4;
 constexpr double PageMargin = 12 * PointsPerMm;
 constexpr double ColumnGap = 8 * PointsPerMm;
-constexpr const char* TextFont = "DejaVu Sans";
 
 // The corner marks stand off the picture by the gap and are this long.
 constexpr double MarkGap = 2 * PointsPerMm;
@@ -39,7 +39,7 @@ using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 Layout NewLayout(cairo_t* cr, const std::string& markup, double sizePt, double widthPt) {
     Layout layout(pango_cairo_create_layout(cr), &g_object_unref);
     pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), 72);
-    PangoFontDescription* font = pango_font_description_from_string(TextFont);
+    PangoFontDescription* font = pango_font_description_from_string(KitFontFamily);
     pango_font_description_set_size(font, static_cast<int>(sizePt * PANGO_SCALE));
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);

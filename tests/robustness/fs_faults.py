@@ -5,7 +5,7 @@ Usage: fs_faults.py BATCH DATA_DIR CASE
 
 Cases: readonly_folder, base_sheet_is_a_folder, pointer_sheet_is_a_folder,
 disk_full, file_size_limit, temporary_names_taken, read_only_sheet,
-kit_is_a_folder, kit_disk_full. In each the failed save is reported (status 3, the German
+kit_is_a_folder, kit_disk_full, kit_without_a_font. In each the failed save is reported (status 3, the German
 message naming the file), no sheet or kit is left damaged or half written,
 and an earlier file of the same name stays as it was. Exits 77
 (skipped) when the fault cannot be made here, saying why."""
@@ -256,6 +256,26 @@ def kit_disk_full(batch, data_dir, checks):
         checks.expect((point / KIT).read_bytes() == EARLIER_KIT, "the earlier kit was damaged")
 
 
+def kit_without_a_font(batch, data_dir, checks):
+    """A font configuration without any font: no kit without text, but the
+    reason and the package to install; the sheets stay, status 3."""
+    folder = make_folder(data_dir)
+    conf = Path(tempfile.mkdtemp(prefix="sternkarte-fontconfig-")) / "fonts.conf"
+    try:
+        conf.write_text('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+        run = run_batch(batch, folder, DEFAULTS, extra_env={"FONTCONFIG_FILE": str(conf)})
+        checks.faults += run.problems()
+        checks.expect(run.status == 3, f"status {run.status}, expected 3")
+        checks.expect("Der Bastelbogen wird nicht geschrieben: es ist keine Schrift eingerichtet; die Schrift "
+                      "\"DejaVu Sans\" kommt mit dem Paket fonts-dejavu-core" in run.stderr,
+                      f"no message naming the font's package: {run.stderr.strip()[-300:]!r}")
+        checks.expect(run.listed == SET and run.sheets == sorted(SET), f"listed {run.listed}, sheets {run.sheets}")
+        checks.expect(run.kits == [], f"kits written: {run.kits}")
+    finally:
+        shutil.rmtree(folder)
+        shutil.rmtree(conf.parent)
+
+
 CASES = {
     "readonly_folder": readonly_folder,
     "base_sheet_is_a_folder": lambda b, d, c: sheet_is_a_folder(b, d, c, "Grundblatt50nB.bmp", []),
@@ -266,6 +286,7 @@ CASES = {
     "read_only_sheet": read_only_sheet,
     "kit_is_a_folder": kit_is_a_folder,
     "kit_disk_full": kit_disk_full,
+    "kit_without_a_font": kit_without_a_font,
 }
 
 

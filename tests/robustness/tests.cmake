@@ -15,7 +15,7 @@ if(TARGET sternkarte-batch AND Python3_FOUND)
   endforeach()
   foreach(case IN ITEMS readonly_folder base_sheet_is_a_folder pointer_sheet_is_a_folder disk_full
                         file_size_limit temporary_names_taken read_only_sheet kit_is_a_folder
-                        kit_disk_full)
+                        kit_disk_full kit_without_a_font)
     add_test(NAME robustness.fs.${case}
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/fs_faults.py
               $<TARGET_FILE:sternkarte-batch> ${CMAKE_SOURCE_DIR}/data ${case})

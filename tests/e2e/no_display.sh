@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window program without a display: none named, one that does not
-# answer, and the X server going away while the program waits in the dialog.
+# answer, the X server going away while the program waits in the dialog,
+# and the dialog destroyed by another client.
 # Each time a German message naming the display on standard error and
 # status 4, no sheet and no temporary file.
 #
@@ -40,4 +41,19 @@ kill "$server"
 wait_for_exit 30
 expect_no_display "$work" "server ended mid-run"
 grep -q "mehr" "$E2E_TMP/program.log" || fail "the loss is not told as a loss"
+
+# The dialog destroyed by another client: a failed request of the program's
+# own, not Xlib's English report and status 1. A second server, the first
+# one being gone.
+rm -f "$E2E_TMP/displayfd"
+LAST_DIALOG=""  # the new server may give the same window ids
+start_display
+work=$(make_workdir closed "$data")
+start_program "$program" "$work"
+wait_until 30 "the main window" find_main_window
+wait_until 30 "an input dialog" find_new_dialog
+xdotool windowclose "$DIALOG_WINDOW"
+wait_for_exit 30
+expect_no_display "$work" "dialog destroyed by another client"
+grep -q "X Error" "$E2E_TMP/program.log" && fail "Xlib's own report: $(cat "$E2E_TMP/program.log")"
 echo "PASS"

@@ -23,6 +23,16 @@ int OnIoError(Display*) {
     std::abort();  // not reached: the handler must not return
 }
 
+// A request that failed: Xlib's own handler prints it in English and ends
+// the process with status 1. It comes of a window of ours that another
+// client destroyed (xdotool windowclose) or a server in trouble; either way
+// the windows are no longer what the program holds, and it ends as on a
+// lost display. The handler may call no Xlib function, nor return.
+int OnXError(Display*, XErrorEvent*) {
+    displayLost(DisplayName(), true);
+    std::abort();  // not reached: the handler must not return
+}
+
 }  // namespace
 
 void ConnectDisplay(DisplayLostHandler onLost) {
@@ -34,6 +44,7 @@ void ConnectDisplay(DisplayLostHandler onLost) {
     }
     fl_open_display(display);
     XSetIOErrorHandler(OnIoError);
+    XSetErrorHandler(OnXError);
 }
 
 }  // namespace platform

@@ -12,7 +12,8 @@ namespace platform {
 using DisplayLostHandler = void (*)(const std::string& displayName, bool lost);
 
 // Opens the display that DISPLAY names and hands it to FLTK; on failure,
-// and on a later loss of the connection, calls onLost.
+// on a later loss of the connection and on a failed request (a window of
+// ours destroyed by another client), calls onLost.
 void ConnectDisplay(DisplayLostHandler onLost);
 
 }  // namespace platform

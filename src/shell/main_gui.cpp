@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "base/text_encoding.h"
 #include "platform/fltk/fltk_window_system.h"
 #include "shell/command_line.h"
 #include "shell/errors.h"
@@ -21,7 +22,8 @@ std::string ExecutablePath() {
 // Without a display there is nothing to show and no one to ask; this may run
 // inside Xlib's error handling, where only ending the process is safe.
 [[noreturn]] void HaltNoDisplay(const std::string& displayName, bool lost) {
-    const std::string which = displayName.empty() ? "(DISPLAY ist nicht gesetzt)" : "\"" + displayName + "\"";
+    const std::string which = displayName.empty() ? "(DISPLAY ist nicht gesetzt)"
+                                                  : QuotedAnswer(Utf8ToWindows1252(displayName), 200);
     PrintMessage("Keine Verbindung zum Bildschirm " + which + (lost ? " mehr" : "") +
                  ". Das Fensterprogramm braucht eine grafische Anzeige; ohne sie arbeitet sternkarte-batch.");
     std::exit(ExitNoDisplay);

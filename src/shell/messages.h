@@ -14,9 +14,10 @@ struct MessageState {
 
 extern MessageState Messages;
 
-// Writes "NAME: message" and a line end to standard error; the message is
-// Windows-1252 and goes out as UTF-8. The one place a message is printed,
-// so that each carries the name of its program.
+// Writes "NAME: message." and a line end to standard error (the period
+// only where the message lacks it); the message is Windows-1252 and goes
+// out as UTF-8. The one place a message is printed, so that each carries
+// the name of its program and ends as a sentence.
 void PrintMessage(const std::string& message);
 
 

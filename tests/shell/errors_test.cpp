@@ -23,7 +23,7 @@ TEST(HaltMissingFile, NamesTheFileAndEndsWithStatusOne) {
     } catch (const platform::ProcessEnded& ended) {
         status = ended.status;
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sternkarte: Datei nicht gefunden: STERNE.DAT\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "sternkarte: Datei nicht gefunden: STERNE.DAT.\n");
     EXPECT_EQ(status, 1);
     ASSERT_EQ(window.fatalMessages().size(), 1u);
     EXPECT_EQ(window.fatalMessages()[0], "Datei nicht gefunden: STERNE.DAT");

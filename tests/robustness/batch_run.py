@@ -1,6 +1,7 @@
 """Runs sternkarte-batch in a fresh working folder and judges what it left.
 
 Shared by the bad-input table and the file-system faults."""
+import atexit
 import os
 import random
 import re
@@ -22,6 +23,25 @@ SANITIZER_ENV = {
     "ASAN_OPTIONS": "halt_on_error=1:detect_leaks=1:exitcode=86",
     "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1:exitcode=86",
 }
+
+
+
+def private_font_cache():
+    """A fontconfig configuration that is the system's own with a cache folder
+    of this test process in front. A run killed or starved mid-scan (signals,
+    a small address space, failing file calls) may leave fontconfig writing a
+    cache without fonts; it then lands here and not in the machine's cache,
+    where it would hide those fonts from every later program."""
+    folder = Path(tempfile.mkdtemp(prefix="sternkarte-fontcache-"))
+    atexit.register(shutil.rmtree, folder, True)
+    conf = folder / "fonts.conf"
+    conf.write_text('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                    f"<fontconfig>\n  <cachedir>{folder / 'cache'}</cachedir>\n"
+                    '  <include ignore_missing="no">/etc/fonts/fonts.conf</include>\n</fontconfig>\n')
+    return str(conf)
+
+
+FONT_ENV = {"FONTCONFIG_FILE": private_font_cache()}
 
 
 def kits_for(sheets):
@@ -113,7 +133,7 @@ def batch_env(extra_env=None):
     """The environment of a run with the sanitizer options unless set;
     `extra_env` adds to it, a value None takes the variable out."""
     env = {k: v for k, v in dict(os.environ, **(extra_env or {})).items() if v is not None}
-    for key, value in SANITIZER_ENV.items():
+    for key, value in {**SANITIZER_ENV, **FONT_ENV}.items():
         env.setdefault(key, value)
     return env
 

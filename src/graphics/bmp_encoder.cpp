@@ -103,11 +103,6 @@ void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
 
 }  // namespace
 
-bool CanvasIsWhole(const Canvas& canvas) {
-    return canvas.width >= 0 && canvas.height >= 0 &&
-           canvas.pixels.size() == static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
-}
-
 bool EncodeBmp(const Canvas& canvas, const ByteSink& sink) {
     if (!CanvasIsWhole(canvas)) return false;
     std::uint8_t headers[HeadersSize];

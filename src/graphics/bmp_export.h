@@ -6,10 +6,6 @@
 #include "base/byte_sink.h"
 #include "graphics/canvas.h"
 
-// Whether the pixel buffer holds exactly width x height pixels; the encoder
-// reads no other.
-bool CanvasIsWhole(const Canvas& canvas);
-
 // Writes the canvas to sink as an uncompressed 24-bit BMP at 300 dpi, rows
 // bottom-up, some hundred kilobytes a call. False when the sink refused
 // (it knows why) or the canvas is not whole (nothing is written then).

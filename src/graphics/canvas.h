@@ -45,6 +45,11 @@ struct Canvas {
     CanvasFont font;
 };
 
+// Whether the pixel buffer holds exactly width x height pixels. Every
+// operation asks it first, so none indexes past the pixels; an empty canvas
+// is whole (it has nothing to draw on and encodes as an empty picture).
+bool CanvasIsWhole(const Canvas& canvas);
+
 // Gives the canvas a blank (white) buffer of the size.
 void CanvasResize(Canvas& canvas, int width, int height);
 

@@ -190,7 +190,7 @@ void WideOutline(Canvas& canvas, const EllipseFrame& f, const Sector& sector, in
 }  // namespace
 
 void CanvasEllipse(Canvas& canvas, int left, int top, int right, int bottom) {
-    if (!CanvasUsable(canvas)) return;
+    if (!CanvasIsWhole(canvas)) return;
     const EllipseFrame f = MakeFrame(left, top, right, bottom);
     const bool fill = canvas.brush.style == BrushStyle::Solid;
     const bool outline = canvas.pen.style == PenStyle::Solid;
@@ -202,7 +202,7 @@ void CanvasEllipse(Canvas& canvas, int left, int top, int right, int bottom) {
 
 void CanvasArc(Canvas& canvas, int left, int top, int right, int bottom, int x3, int y3, int x4,
                int y4) {
-    if (!CanvasUsable(canvas) || canvas.pen.style == PenStyle::Clear) return;
+    if (!CanvasIsWhole(canvas) || canvas.pen.style == PenStyle::Clear) return;
     const EllipseFrame f = MakeFrame(left, top, right, bottom);
     const Sector sector = MakeSector(f, x3, y3, x4, y4);
     if (canvas.pen.width > 1)

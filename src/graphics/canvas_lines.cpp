@@ -201,7 +201,7 @@ void DrawWideLine(Canvas& canvas, int x1, int y1, int x2, int y2, int width,
 }  // namespace
 
 void CanvasLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
-    if (!CanvasUsable(canvas) || canvas.pen.style == PenStyle::Clear) return;
+    if (!CanvasIsWhole(canvas) || canvas.pen.style == PenStyle::Clear) return;
     if (canvas.pen.width <= 1)
         DrawThinLine(canvas, x1, y1, x2, y2, canvas.pen.color);
     else

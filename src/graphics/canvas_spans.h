@@ -8,14 +8,6 @@
 
 #include "graphics/canvas.h"
 
-// False for an empty canvas or one whose buffer does not match its size, so
-// that no operation can index past the pixels.
-inline bool CanvasUsable(const Canvas& canvas) {
-    return canvas.width > 0 && canvas.height > 0 &&
-           canvas.pixels.size() ==
-               static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
-}
-
 // Sets the pixels x0..x1 (both included) of row y, as far as they lie on the canvas.
 inline void FillSpan(Canvas& canvas, long long y, long long x0, long long x1,
                      std::uint32_t color) {

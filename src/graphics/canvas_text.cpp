@@ -247,7 +247,7 @@ void FillCell(Canvas& canvas, long long x, long long y, int width, int height) {
 }  // namespace
 
 void CanvasTextOut(Canvas& canvas, int x, int y, const std::string& text) {
-    if (!CanvasUsable(canvas)) return;
+    if (!CanvasIsWhole(canvas)) return;
     const SizedFont font = SizedFace(canvas.font);
     if (!font.face) return;
     if (canvas.brush.style == BrushStyle::Solid)

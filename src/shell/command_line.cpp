@@ -5,7 +5,7 @@
 
 #include "base/system_error_reason.h"
 #include "base/text_encoding.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/messages.h"
 #include "shell/pictures_folder.h"
 #include "shell/work_folder.h"

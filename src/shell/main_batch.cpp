@@ -23,7 +23,7 @@
 #include "platform/headless/headless_window_system.h"
 #include "shell/answer_reader.h"
 #include "shell/command_line.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/keyboard.h"
 #include "shell/messages.h"
 #include "shell/program.h"

@@ -7,7 +7,7 @@
 #include "base/text_encoding.h"
 #include "platform/fltk/fltk_window_system.h"
 #include "shell/command_line.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/messages.h"
 #include "shell/program.h"
 

@@ -8,7 +8,7 @@
 #include "graphics/surfaces.h"
 #include "kit/kit.h"
 #include "platform/window_system.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/intro_page.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"

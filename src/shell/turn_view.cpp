@@ -13,7 +13,7 @@
 #include "graphics/surfaces.h"
 #include "kit/kit.h"
 #include "sheets/planisphere_parts.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
 

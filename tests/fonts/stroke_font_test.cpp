@@ -3,7 +3,7 @@
 #include "fonts/chr_fixture.h"
 #include "platform/headless/headless_window_system.h"
 #include "base/data_files.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 
 using namespace chrfixture;
 

@@ -8,7 +8,7 @@
 #include "fuzz_support.h"
 #include "graphics/sheet_ops.h"
 #include "chart/sky_geometry.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "stars/constellation_lines.h"
 #include "stars/star_catalogue.h"
 

@@ -9,7 +9,7 @@
 #include "sheets/equation_of_time_table.h"
 #include "sheets/sheets.h"
 #include "chart/sky_geometry.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::EnterWorkFolder(argc, argv);

@@ -3,7 +3,7 @@
 
 #include "fuzz_support.h"
 #include "graphics/palette.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/intro_page.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

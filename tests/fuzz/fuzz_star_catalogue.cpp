@@ -8,7 +8,7 @@
 #include "chart/chart_settings.h"
 #include "fuzz_support.h"
 #include "chart/sky_geometry.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "stars/star_catalogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

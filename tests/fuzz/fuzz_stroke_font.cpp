@@ -8,7 +8,7 @@
 #include "fonts/stroke_font.h"
 #include "fonts/stroke_text.h"
 #include "fuzz_support.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/program.h"
 #include "support/sheet_layout.h"
 

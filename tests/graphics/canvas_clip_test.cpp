@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "graphics/canvas.h"
 #include "graphics/canvas_pixels.h"
@@ -85,16 +87,28 @@ TEST(CanvasClipping, ShapesFromFarAwayDrawTheirPartOnTheBuffer) {
     EXPECT_EQ(PixelsOf(all, kInk).size(), all.pixels.size());
 }
 
-TEST(CanvasClipping, AnEmptyCanvasTakesEveryOperation) {
-    Canvas empty;
-    CanvasLine(empty, 0, 0, 10, 10);
-    CanvasFillRect(empty, 0, 0, 10, 10);
-    CanvasEllipse(empty, 0, 0, 10, 10);
-    CanvasArc(empty, 0, 0, 10, 10, 0, 0, 10, 0);
-    CanvasTextOut(empty, 0, 0, "x");
-    CanvasSetPixel(empty, 0, 0, kInk);
-    EXPECT_EQ(CanvasGetPixel(empty, 0, 0), 0u);
-    EXPECT_TRUE(empty.pixels.empty());
+// Empty canvases, also of one empty side, and one whose buffer does not
+// match its size: every operation leaves them as they are.
+TEST(CanvasClipping, AnEmptyOrBrokenCanvasTakesEveryOperation) {
+    struct Case { int width, height; std::size_t pixels; };
+    for (const Case& c : {Case{0, 0, 0}, Case{12, 0, 0}, Case{0, 12, 0}, Case{12, 12, 3}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Canvas canvas;
+        canvas.width = c.width;
+        canvas.height = c.height;
+        canvas.pixels.assign(c.pixels, 0xFFFFFFu);
+        canvas.pen.width = 3;
+        CanvasLine(canvas, 0, 0, 10, 10);
+        canvas.pen.width = 1;
+        CanvasLine(canvas, 0, 0, 10, 10);
+        CanvasFillRect(canvas, 0, 0, 10, 10);
+        CanvasEllipse(canvas, 0, 0, 10, 10);
+        CanvasArc(canvas, 0, 0, 10, 10, 0, 0, 10, 0);
+        CanvasTextOut(canvas, 0, 0, "x");
+        CanvasSetPixel(canvas, 0, 0, kInk);
+        EXPECT_EQ(CanvasGetPixel(canvas, 0, 0), 0u);
+        EXPECT_EQ(canvas.pixels, std::vector<std::uint32_t>(c.pixels, 0xFFFFFFu));
+    }
 }
 
 }  // namespace

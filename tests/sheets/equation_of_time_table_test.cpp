@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sheets/equation_of_time_table.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
 #include "support/recording_window.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/keyboard.h"
 #include "shell/messages.h"
 #include "shell/program.h"

@@ -2,7 +2,7 @@
 
 #include "support/sheet_layout.h"
 #include "graphics/sheet_ops.h"
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "stars/star_fixture.h"
 
 namespace {

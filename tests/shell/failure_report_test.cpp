@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 #include "shell/messages.h"
 #include "shell/program.h"
 

@@ -1,4 +1,4 @@
-#include "shell/errors.h"
+#include "shell/failure_report.h"
 
 #include <new>
 

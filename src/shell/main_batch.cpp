@@ -88,16 +88,11 @@ private:
 
 BatchWindowSystem* batch = nullptr;
 
-bool SetFinished() {
-    return Shell.dialogueDone && !Shell.aborted && !Shell.basePending && !Shell.pointerPending &&
-           !Shell.coverPending;
-}
-
 // Runs before every tick as the user at the keyboard: a key at each prompt,
 // Esc after a set while answers remain; true ends the run.
 bool PlayUser() {
-    if (!Shell.dialogueDone || Shell.aborted || KeyPressed()) return false;
-    if (!SetFinished()) {
+    if (!InSheetPhases(Shell.phase) || KeyPressed()) return false;
+    if (Shell.phase != Phase::Finished) {
         if (Shell.waitForKey) batch->pressCharacter(AnyKey);
         return false;
     }

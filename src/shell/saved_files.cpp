@@ -15,8 +15,8 @@ void ListFile(const std::string& fileName) {
 
 // The phases run one at a time; the one still pending is the one saving.
 KitPart RunningPart() {
-    if (Shell.basePending) return KitPart::Base;
-    return Shell.pointerPending ? KitPart::Pointer : KitPart::Cover;
+    if (Shell.phase == Phase::BaseSheet) return KitPart::Base;
+    return Shell.phase == Phase::PointerSheet ? KitPart::Pointer : KitPart::Cover;
 }
 
 }  // namespace

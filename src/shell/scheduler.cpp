@@ -36,13 +36,42 @@ std::string CaptionText() {
     return Draw.StatusText.empty() ? Shell.ProgramTitle : Shell.ProgramTitle + ": " + Draw.StatusText;
 }
 
-// An Esc read while the window was inactive left `aborted` set without asking;
-// the questions start as soon as the window has the keyboard again. Inside the
-// open dialog the window is inactive, so nested ticks never re-enter here.
-bool DialogueDue() {
-    return !Shell.dialogueFailed &&
-           (!Shell.dialogueDone || (Shell.aborted && platform::Current().mainWindowActive()));
+// The sheet phases that draw a sheet; the others draw nothing.
+bool SheetDue(Phase phase) {
+    return phase == Phase::BaseSheet || phase == Phase::PointerSheet || phase == Phase::CoverSheet;
 }
+
+// The phase after its sheet is drawn: a set chart follows the base sheet
+// directly. The others stay as they are.
+Phase AfterSheet(Phase phase, bool setChart) {
+    switch (phase) {
+        case Phase::BaseSheet: return setChart ? Phase::CoverSheet : Phase::PointerSheet;
+        case Phase::PointerSheet: return Phase::CoverSheet;
+        case Phase::CoverSheet: return Phase::Finished;
+        default: return phase;
+    }
+}
+
+// A pause holds the phase a drawn sheet left; the others have nothing to hold.
+Phase PausedPhase(Phase phase) {
+    switch (phase) {
+        case Phase::PointerSheet: return Phase::PausedBeforePointer;
+        case Phase::CoverSheet: return Phase::PausedBeforeCover;
+        case Phase::Finished: return Phase::PausedFinished;
+        default: return phase;
+    }
+}
+
+Phase ResumedPhase(Phase phase) {
+    switch (phase) {
+        case Phase::PausedBeforePointer: return Phase::PointerSheet;
+        case Phase::PausedBeforeCover: return Phase::CoverSheet;
+        case Phase::PausedFinished: return Phase::Finished;
+        default: return phase;
+    }
+}
+
+bool IsPaused(Phase phase) { return ResumedPhase(phase) != phase; }
 
 // A question sequence that failed (a data file of the set-up that cannot be
 // read) is not asked again on every tick: like a failed sheet it shows why
@@ -51,59 +80,67 @@ void RunDialogue() {
     try {
         RunHook(Shell.DialogueHook);
     } catch (const StepError& error) {
-        Shell.dialogueFailed = true;
+        Shell.phase = Phase::QuestionsFailed;
         ReportStepError(error.what());
     }
 }
 
-void HandleKey(std::uint8_t key) {
+// Esc asks the questions at once; read while the window was inactive it
+// leaves them owed, and they start as soon as the window has the keyboard
+// again. True when the key pauses the scheduler after the next sheet.
+bool HandleKey(std::uint8_t key) {
     switch (key) {
         case EscKey:
-            Shell.aborted = true;
+            Shell.phase = Phase::Questions;
             RunDialogue();
             break;
         case InvertWaitKey: Shell.waitForKey = !Shell.waitForKey; break;
-        case PauseKey: BeginPause(); break;
+        case PauseKey: return true;
         case TurnViewKey:
             if (TurnViewOffered()) OpenTurnView();
             break;
         default: break;
     }
+    return false;
 }
 
 // One step; true when it may have changed the picture. (Nested ticks of the
 // dialog run steps of their own, so the answer is kept locally.)
 bool Step() {
     bool drew = false;
-    if (!Shell.introShown) {
-        // Marked first so that a file that fails while being read is not read again.
-        Shell.introShown = true;
+    if (Shell.phase == Phase::Intro) {
+        // Left first so that a file that fails while being read is not read again.
+        Shell.phase = Phase::Questions;
         ShowProgramIntro();
         drew = true;
     }
-    if (Shell.dialogueFailed) {
+    if (Shell.phase == Phase::QuestionsFailed) {
         if (!KeyPressed()) return drew;
         ReadKey();
-        Shell.dialogueFailed = false;
+        Shell.phase = Phase::Questions;
     }
-    if (DialogueDue()) {
-        drew = drew || platform::Current().mainWindowActive();
+    // Inside the open dialog the window is inactive, so nested ticks never
+    // ask the questions again.
+    if (Shell.phase == Phase::Questions && platform::Current().mainWindowActive()) {
+        drew = true;
         RunDialogue();
     }
-    if (Shell.aborted || !Shell.dialogueDone) return drew;
-    if (Shell.paused && KeyPressed()) {
-        EndPause();
+    if (!InSheetPhases(Shell.phase)) return drew;
+    if (IsPaused(Shell.phase)) {
+        if (!KeyPressed()) return drew;
         ReadKey();
+        EndPause();
     }
-    if (Shell.paused || (Shell.waitForKey && !KeyPressed())) return drew;
+    if (Shell.waitForKey && !KeyPressed()) return drew;
     const std::uint8_t key = ReadKey();
-    drew = drew || key != 0 || Shell.basePending || Shell.pointerPending || Shell.coverPending;
-    HandleKey(key);
+    drew = drew || key != 0 || SheetDue(Shell.phase);
+    const bool pause = HandleKey(key);
     // The old settings must not draw while the new questions are still owed.
-    if (Shell.aborted) return drew;
+    if (!InSheetPhases(Shell.phase)) return drew;
     // The view shows a frame of its own.
     if (TurnViewActive()) return false;
     DrawNextSheet();
+    if (pause) BeginPause();
     return drew;
 }
 
@@ -112,30 +149,30 @@ void RunPendingSheet() {
     Draw.StatusText.clear();
     Export.lastSaved.clear();
     Shell.savedInStep.clear();
-    if (!Shell.basePending && !Shell.pointerPending && !Shell.coverPending) return;
-    const bool lastSheet = Shell.coverPending;
+    const Phase phase = Shell.phase;
+    if (!SheetDue(phase)) return;
     try {
         // The base and the pointer sheet each wait for a key when drawn.
-        if (Shell.basePending) {
+        if (phase == Phase::BaseSheet) {
             RunSheetHook(Shell.BaseSheetHook);
             Shell.waitForKey = true;
-        }
-        if (Shell.pointerPending) {
+        } else if (phase == Phase::PointerSheet) {
             RunSheetHook(Shell.PointerSheetHook);
             Shell.waitForKey = true;
+        } else {
+            RunSheetHook(Shell.CoverSheetHook);
         }
-        if (Shell.coverPending) RunSheetHook(Shell.CoverSheetHook);
         if (!Export.lastSaved.empty()) {
             Draw.StatusText = SavedInFolder(Export.lastSaved);
             Shell.savedInStep.push_back(Export.lastSaved);
         }
         // A complete set adds its print kit, which names itself in the caption.
-        if (Shell.coverPending) {
+        if (phase == Phase::CoverSheet) {
             KeepSheetsForTurnView();
             RunHook(Shell.KitHook);
         }
         // A set of three sheets can be turned in the window.
-        const std::string prompt = lastSheet ? LastSheetPrompt(!Shell.chart.settings.drawSetChart) : NextSheetPrompt;
+        const std::string prompt = phase == Phase::CoverSheet ? LastSheetPrompt(!Shell.chart.settings.drawSetChart) : NextSheetPrompt;
         ShowStatusLine(PromptLine(prompt, Shell.savedInStep, SheetFolder()));
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
@@ -183,29 +220,17 @@ void RunStep() {
 
 void DrawNextSheet() {
     RunPendingSheet();
-    if (Shell.basePending) {
-        Shell.basePending = false;
-        (Shell.chart.settings.drawSetChart ? Shell.coverPending : Shell.pointerPending) = true;
-    } else if (Shell.pointerPending) {
-        Shell.pointerPending = false;
-        Shell.coverPending = true;
-    } else {
-        Shell.coverPending = false;
-    }
+    // As the phase stands after the drawing.
+    Shell.phase = AfterSheet(Shell.phase, Shell.chart.settings.drawSetChart);
 }
 
 void BeginSheetPhases() {
     // Sheets kept from an earlier set never go into this set's kit.
     ForgetKitSheets();
-    Shell.basePending = true;
-    Shell.coverPending = false;
-    Shell.pointerPending = false;
+    Shell.phase = Phase::BaseSheet;
     Shell.waitForKey = false;
-    Shell.dialogueDone = true;
-    Shell.aborted = false;
-    Shell.paused = false;
 }
 
-void BeginPause() { Shell.paused = true; }
+void BeginPause() { Shell.phase = PausedPhase(Shell.phase); }
 
-void EndPause() { Shell.paused = false; }
+void EndPause() { Shell.phase = ResumedPhase(Shell.phase); }

@@ -9,6 +9,25 @@
 #include "sheets/sheets.h"
 #include "shell/saved_files.h"
 
+// The scheduler's steps, in the order a set runs through them. A sheet phase
+// names the sheet drawn next. "p" holds a sheet phase after its sheet is
+// drawn: the paused phases wait for one key, which only ends the pause.
+enum class Phase : std::uint8_t {
+    Intro,            // the intro text is still to be shown (before the first tick)
+    Questions,        // the question sequence is owed: at the start and after Esc
+    QuestionsFailed,  // the questions failed; a key asks them again
+    BaseSheet,        // drawn in the step that ends the questions
+    PointerSheet,
+    CoverSheet,       // the cover, or with a set chart the set chart
+    Finished,         // the set is drawn: keys draw nothing, Esc asks anew
+    PausedBeforePointer,
+    PausedBeforeCover,
+    PausedFinished,
+};
+
+// The answers of the current set are given: one of its sheet phases, paused or not.
+bool InSheetPhases(Phase phase);
+
 struct ShellState {
     std::string ProgramTitle;
     void (*DialogueHook)() = nullptr;  // nullptr acts as an empty procedure
@@ -29,16 +48,12 @@ struct ShellState {
     // The files the step of this tick saved, for its prompt line.
     std::vector<std::string> savedInStep;
     bool stepDrew = false;    // the step of this tick changed the picture
-    bool introShown = false;
+    // The sheets' one-time set-up has run (it is not a step: a failed first
+    // question sequence asks again without setting up twice).
     bool setupDone = false;
-    bool dialogueDone = false;
-    bool dialogueFailed = false;  // the questions failed; asked again after a key
-    bool aborted = false;
-    bool paused = false;
+    Phase phase = Phase::Intro;
+    // The next sheet is drawn only when a key is pending.
     bool waitForKey = false;
-    bool basePending = false;
-    bool pointerPending = false;
-    bool coverPending = false;
 };
 
 extern ShellState Shell;

@@ -193,7 +193,7 @@ void ForgetTurnViewSheets() {
 }
 
 bool TurnViewOffered() {
-    return TurnView.base.has_value() && !Shell.basePending && !Shell.pointerPending && !Shell.coverPending;
+    return TurnView.base.has_value() && Shell.phase == Phase::Finished;
 }
 
 bool TurnViewActive() { return TurnView.active; }

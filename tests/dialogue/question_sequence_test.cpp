@@ -61,7 +61,7 @@ protected:
         // must leave the running sequence alone.
         window_->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
         window_->setTicksInsideDialog(1);
-        Shell.introShown = true;
+        Shell.phase = Phase::Questions;
     }
     void TearDown() override { platform::Install(nullptr); }
 
@@ -70,7 +70,7 @@ protected:
     std::vector<Question> Run(const std::vector<std::string>& typed) {
         const std::size_t before = window_->dialogs().size();
         for (const std::string& answer : typed) window_->queueAnswer(answer);
-        Shell.aborted = Shell.dialogueDone;  // a later run starts with Esc between sheets
+        Shell.phase = Phase::Questions;  // as at the start or after Esc between sheets
         StartNewSet();
         EXPECT_EQ(window_->pendingAnswers(), 0u) << "answers left over";
         std::vector<Question> asked;
@@ -122,9 +122,8 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
     EXPECT_EQ(Shell.chart.chartRotation, 0);
 
     EXPECT_TRUE(Shell.setupDone);
-    EXPECT_TRUE(Shell.dialogueDone);
-    EXPECT_TRUE(Shell.basePending);
-    EXPECT_FALSE(Shell.pointerPending || Shell.coverPending || Shell.waitForKey);
+    EXPECT_EQ(Shell.phase, Phase::BaseSheet);
+    EXPECT_FALSE(Shell.waitForKey);
     EXPECT_EQ(Draw.TextBackground, White);
     EXPECT_EQ(DrawCanvas().font.name, "Courier");
     EXPECT_EQ(DrawCanvas().font.size, 12);
@@ -166,8 +165,7 @@ TEST_F(QuestionSequenceTest, RerunProposesTheLastAnswers) {
     EXPECT_EQ(Draw.StatusText, "") << "the old error stays in the caption";
     EXPECT_EQ(Chart.limitingMagnitude, 5.0L);
     EXPECT_EQ(Shell.chart.chartRotation, 1);
-    EXPECT_FALSE(Shell.aborted);
-    EXPECT_TRUE(Shell.basePending);
+    EXPECT_EQ(Shell.phase, Phase::BaseSheet);
 }
 
 // A word that is neither answer is asked again, and the answers after it
@@ -297,7 +295,7 @@ TEST_F(QuestionSequenceTest, ImpossibleAnswersAreAskedAgainWithTheBell) {
         EXPECT_EQ(window().bells(), refusals) << c.typed.front();
         const bool reasked = std::find(asked.begin(), asked.end(), Question(c.prompt, c.proposed)) != asked.end();
         EXPECT_EQ(reasked, !c.prompt.empty()) << c.typed.front();
-        EXPECT_TRUE(Shell.dialogueDone);
+        EXPECT_EQ(Shell.phase, Phase::BaseSheet);
         TearDown();
     }
 }
@@ -327,7 +325,7 @@ TEST_F(QuestionSequenceTest, NothingIsAskedWhileTheMainWindowIsInactive) {
     window().setMainWindowActive(false);
     EXPECT_TRUE(Run({}).empty());
     EXPECT_FALSE(Shell.setupDone);
-    EXPECT_FALSE(Shell.dialogueDone);
+    EXPECT_EQ(Shell.phase, Phase::Questions);
 }
 
 // The cancelled dialog rises out of the questions to the shell's step,
@@ -343,7 +341,7 @@ TEST_F(QuestionSequenceTest, CancellingTheDialogEndsTheProgram) {
         EXPECT_EQ(ended.status, 0);
     }
     EXPECT_EQ(window().dialogs().size(), 4u);
-    EXPECT_FALSE(Shell.dialogueDone);
+    EXPECT_EQ(Shell.phase, Phase::Questions);
 }
 
 // The turnable view's rotation for a moment against the set chart of

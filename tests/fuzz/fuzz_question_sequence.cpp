@@ -16,6 +16,7 @@
 #include "sheets/sheets.h"
 #include "base/errors.h"
 #include "shell/keyboard.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -61,18 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Half the inputs as the batch tool takes them: a refused answer ends
     // the questions instead of asking again.
     Dialog.askAgain = size % 2 == 0;
-    Shell.dialogueDone = false;
     QueueAnswers(window, {reinterpret_cast<const char*>(data), size});
+    bool completed = false;
     try {
         for (int run = 0; run < 2 && window.pendingAnswers() > 0; ++run) {
-            Shell.aborted = Shell.dialogueDone;
+            // As the shell has it while the questions run: nested ticks ask nothing.
+            Shell.phase = Phase::Questions;
             AskChartSettings();
+            completed = true;
         }
     } catch (const DialogCancelled&) {
         return 0;
     } catch (const AnswerRejected&) {
         return 0;
     }
-    if (Shell.dialogueDone) DrawSheets();
+    if (completed) DrawSheets();
     return 0;
 }

@@ -45,7 +45,7 @@ protected:
     void RunToPrompt() {
         int ticks = 0;
         do window_.tick();
-        while (++ticks < 20 && !(Shell.dialogueDone && Shell.waitForKey));
+        while (++ticks < 20 && !(InSheetPhases(Shell.phase) && Shell.waitForKey));
         ASSERT_TRUE(Shell.waitForKey);
     }
     void PressKey() {

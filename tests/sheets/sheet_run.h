@@ -74,7 +74,7 @@ protected:
         window_.typed.assign(answers.begin(), answers.end());
         window_.tick();
         ASSERT_TRUE(window_.typed.empty()) << "answers left over";
-        ASSERT_TRUE(Shell.dialogueDone) << "the questions did not end";
+        ASSERT_TRUE(InSheetPhases(Shell.phase)) << "the questions did not end";
     }
     // A key for the next sheet, and the tick that draws it.
     void NextSheet() {

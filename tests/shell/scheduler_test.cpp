@@ -68,7 +68,7 @@ protected:
         window->setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
         ResetProgramState();
         Shell.ProgramTitle = "sternkarte";
-        Shell.introShown = true;
+        Shell.phase = Phase::Questions;
         Shell.DialogueHook = FakeDialogue;
         Shell.StepHook = RunStep;
         Shell.BaseSheetHook = FakeBaseSheet;
@@ -100,32 +100,36 @@ struct ScheduleCase {
     const char* script;
     const char* log;
     bool waitForKey;
+    Phase phase;  // where the script leaves the scheduler
 };
 
 TEST_F(SchedulerTest, RunsThePhasesAsTheKeysSay) {
     const ScheduleCase cases[] = {
-        {"the last answer draws the base sheet in the same step", false, "", ".", "QB", true},
-        {"then it waits for a key", false, "", "....", "QB", true},
-        {"each key draws the next sheet", false, "", ".x.y.", "QBPC", true},
-        {"keys after the cover sheet draw nothing", false, "", ".x.y.z.E.P.", "QBPC", true},
-        {"a key typed while a sheet is drawn continues", false, "x", "..", "QBP", true},
-        {"type-ahead runs one sheet per step", false, "xy", "...", "QBPC", true},
-        {"p draws the next sheet, then pauses", false, "", ".p.", "QBP", true},
-        {"the key after p only ends the pause", false, "", ".p.x...", "QBP", true},
-        {"the key after that continues", false, "", ".p.x.y.", "QBPC", true},
-        {"Esc while paused only ends the pause", false, "", ".p.~...", "QBP", true},
-        {"a second Esc asks again", false, "", ".p.~.~.", "QBPQB", true},
-        {"e draws the next sheet, which waits again", false, "", ".e..", "QBP", true},
-        {"after the cover sheet e's inversion stays", false, "", ".x.e...", "QBPC", false},
-        {"e after the cover sheet inverts waiting", false, "", ".x.y.e.", "QBPC", false},
-        {"Esc at the prompt asks again and draws the base sheet", false, "", ".~.", "QBQB", true},
-        {"Esc after the cover sheet starts a fresh set", false, "", ".x.y.~.x.y.", "QBPCQBPC", true},
-        {"a set chart follows the base sheet directly", true, "", ".x.", "QBC", true},
-        {"a set chart ends the set", true, "", ".x.y.z.", "QBC", true},
-        {"Esc read while inactive asks nothing yet", false, "", ".x.y.~!...", "QBPC", true},
-        {"and asks once the window is active again", false, "", ".x.y.~!..!.", "QBPCQB", true},
-        {"meanwhile no sheet of the old settings is drawn", false, "", ".~!...", "QB", true},
-        {"the new set starts from the base sheet", false, "", ".~!..!.", "QBQB", true},
+        {"the last answer draws the base sheet in the same step", false, "", ".", "QB", true, Phase::PointerSheet},
+        {"then it waits for a key", false, "", "....", "QB", true, Phase::PointerSheet},
+        {"each key draws the next sheet", false, "", ".x.y.", "QBPC", true, Phase::Finished},
+        {"keys after the cover sheet draw nothing", false, "", ".x.y.z.E.P.", "QBPC", true, Phase::Finished},
+        {"a key typed while a sheet is drawn continues", false, "x", "..", "QBP", true, Phase::CoverSheet},
+        {"type-ahead runs one sheet per step", false, "xy", "...", "QBPC", true, Phase::Finished},
+        {"p draws the next sheet, then pauses", false, "", ".p.", "QBP", true, Phase::PausedBeforeCover},
+        {"the key after p only ends the pause", false, "", ".p.x...", "QBP", true, Phase::CoverSheet},
+        {"the key after that continues", false, "", ".p.x.y.", "QBPC", true, Phase::Finished},
+        {"Esc while paused only ends the pause", false, "", ".p.~...", "QBP", true, Phase::CoverSheet},
+        {"a second Esc asks again", false, "", ".p.~.~.", "QBPQB", true, Phase::PointerSheet},
+        {"p typed before the questions end pauses after the base sheet", false, "", "p.", "QB", true, Phase::PausedBeforePointer},
+        {"p after the cover sheet pauses too", false, "", ".x.y.p.", "QBPC", true, Phase::PausedFinished},
+        {"and Esc only ends that pause", false, "", ".x.y.p.~.", "QBPC", true, Phase::Finished},
+        {"e draws the next sheet, which waits again", false, "", ".e..", "QBP", true, Phase::CoverSheet},
+        {"after the cover sheet e's inversion stays", false, "", ".x.e...", "QBPC", false, Phase::Finished},
+        {"e after the cover sheet inverts waiting", false, "", ".x.y.e.", "QBPC", false, Phase::Finished},
+        {"Esc at the prompt asks again and draws the base sheet", false, "", ".~.", "QBQB", true, Phase::PointerSheet},
+        {"Esc after the cover sheet starts a fresh set", false, "", ".x.y.~.x.y.", "QBPCQBPC", true, Phase::Finished},
+        {"a set chart follows the base sheet directly", true, "", ".x.", "QBC", true, Phase::Finished},
+        {"a set chart ends the set", true, "", ".x.y.z.", "QBC", true, Phase::Finished},
+        {"Esc read while inactive asks nothing yet", false, "", ".x.y.~!...", "QBPC", true, Phase::Questions},
+        {"and asks once the window is active again", false, "", ".x.y.~!..!.", "QBPCQB", true, Phase::PointerSheet},
+        {"meanwhile no sheet of the old settings is drawn", false, "", ".~!...", "QB", true, Phase::Questions},
+        {"the new set starts from the base sheet", false, "", ".~!..!.", "QBQB", true, Phase::PointerSheet},
     };
     for (const ScheduleCase& c : cases) {
         SetUp();
@@ -134,6 +138,7 @@ TEST_F(SchedulerTest, RunsThePhasesAsTheKeysSay) {
         Play(c.script);
         EXPECT_EQ(fake.log, c.log) << c.name;
         EXPECT_EQ(Shell.waitForKey, c.waitForKey) << c.name;
+        EXPECT_EQ(Shell.phase, c.phase) << c.name;
         EXPECT_TRUE(fake.reportedError.empty()) << c.name;
     }
 }
@@ -195,13 +200,14 @@ TEST_F(SchedulerTest, AFailedQuestionSequenceIsReportedAndAskedAgainAfterAKey) {
     EXPECT_EQ(fake.log, "Q");
     EXPECT_EQ(fake.reportedError, "Fehler beim Lesen der Schriftdatei LITT.CHR");
     EXPECT_EQ(Draw.StatusText, fake.reportedError);
-    EXPECT_FALSE(Shell.dialogueDone);
+    EXPECT_EQ(Shell.phase, Phase::QuestionsFailed);
     Play("x...");
     EXPECT_EQ(fake.log, "QQB");
 
     fake.dialogueFailures = 2;
     Play("~...y...");
     EXPECT_EQ(fake.log, "QQBQQ");
+    EXPECT_EQ(Shell.phase, Phase::QuestionsFailed);
     Play("z...x.");
     EXPECT_EQ(fake.log, "QQBQQQBP");
 }
@@ -213,7 +219,8 @@ TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
     EXPECT_EQ(window.caption(), "sternkarte");
     EXPECT_EQ(Draw.ScreenWidth, 1920);
     EXPECT_EQ(Draw.ScreenHeight, 1080);
-    EXPECT_FALSE(Shell.setupDone || Shell.dialogueDone || Shell.introShown);
+    EXPECT_FALSE(Shell.setupDone);
+    EXPECT_EQ(Shell.phase, Phase::Intro);
 }
 
 // The batch tool's ends that rise out of a step: status 2 for a rejected

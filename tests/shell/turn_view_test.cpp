@@ -68,7 +68,7 @@ public:
     // The questions: at the start the first tick asks them, later Esc.
     void Answer(const std::vector<std::string>& answers) {
         window_.typed.assign(answers.begin(), answers.end());
-        if (Shell.dialogueDone)
+        if (InSheetPhases(Shell.phase))
             Key(27);
         else
             window_.tick();
@@ -116,7 +116,7 @@ TEST_F(TurnViewTest, OpensAfterASetOfThreeAtTheClocksMomentAndEscGoesBack) {
     EXPECT_EQ(Shown(window_), lastPrompt);
     // The last prompt as before: Esc asks the questions again.
     Answer(Defaults);
-    EXPECT_TRUE(Shell.basePending || std::filesystem::exists(folder_.path() / "Grundblatt50nB.bmp"));
+    EXPECT_TRUE(Shell.phase == Phase::BaseSheet || std::filesystem::exists(folder_.path() / "Grundblatt50nB.bmp"));
 }
 
 TEST_F(TurnViewTest, KeysWheelAndHandStepThroughTheCalendar) {

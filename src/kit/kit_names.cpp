@@ -99,12 +99,13 @@ TextSize MeasureSetName(LabelKind kind, const std::string& text) {
     return SizeOn(NameContext().get(), kind, text);
 }
 
-NamePlacement PlaceKitNames(const StarChart& chart) {
+NamePlacement PlaceKitNames(const StarChart& chart, double enlargement) {
     const StarTable stars = ReadStarTable("STERNE.DAT");
     const NameTable names = ReadNameTable();
     const Context context = NameContext();
-    return PlaceNames(ChartAsDrawn(chart), stars, names, [&context](LabelKind kind, const std::string& text) {
-        return SizeOn(context.get(), kind, text);
+    return PlaceNames(ChartAsDrawn(chart), stars, names, [&context, enlargement](LabelKind kind, const std::string& text) {
+        const TextSize size = SizeOn(context.get(), kind, text);
+        return TextSize{size.width * enlargement, size.height * enlargement};
     });
 }
 

@@ -30,9 +30,10 @@ std::string SetText(LabelKind kind, const std::string& text);
 TextSize MeasureSetName(LabelKind kind, const std::string& text);
 
 // The names placed on the disc as the sheets were drawn (Chart and Sky),
-// turned with a set chart. Reads "STERNE.DAT" and "NAMEN.TXT": a missing
+// turned with a set chart; `enlargement` sets them that much larger than
+// the kit's sizes (for a small screen). Reads "STERNE.DAT" and "NAMEN.TXT": a missing
 // file raises MissingDataFile, a damaged one StepError.
-NamePlacement PlaceKitNames(const StarChart& chart);
+NamePlacement PlaceKitNames(const StarChart& chart, double enlargement = 1);
 
 // Draws the names in cr's user space, which is to be the sheet's pixels.
 void DrawNames(cairo_t* cr, const std::vector<PlacedName>& names, bool colored);

@@ -12,6 +12,7 @@
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
 #include "kit/kit.h"
+#include "kit/view_names.h"
 #include "sheets/planisphere_parts.h"
 #include "shell/failure_report.h"
 #include "shell/program.h"
@@ -69,6 +70,8 @@ void Prepare() {
     TurnView.parts = PreparePlanisphere(base, cover, CutCoverPaper(TurnView.chart, cover.width, cover.height),
                                         PlanisphereOnSheet(TurnView.chart),
                                         window.clientWidth(), window.clientHeight());
+    // The names belong to the disc and turn with it.
+    DrawViewNames(TurnView.parts, TurnView.chart, PlaceViewNames(TurnView.chart, TurnView.parts.scale).names);
     PaintStillParts(TurnView.parts, TurnView.frame);
     TurnView.frame.font = {"Courier", 10, 0, false, 0x000000};
     TurnView.frame.brush.style = BrushStyle::Clear;
@@ -154,7 +157,8 @@ void SaveSetChart() {
     TurnView.saveDue = false;
     const ChartSettings chart = Chart;
     const AnswerTexts answers = Answers;
-    Answers.setChart = "j";
+    // Assigned so, not from "j": GCC 12 warns falsely of overlapping copies there.
+    Answers.setChart.assign(1, 'j');
     Answers.day = std::to_string(TurnView.moment.day);
     Answers.month = std::to_string(TurnView.moment.month);
     Answers.time = HhMmText(TurnView.moment);

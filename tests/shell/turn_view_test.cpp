@@ -19,7 +19,9 @@
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "shell/turn_view.h"
+#include "kit/view_names.h"
 #include "support/answering_window.h"
+#include "support/name_ink.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -173,6 +175,19 @@ TEST_F(TurnViewTest, KeysWheelAndHandStepThroughTheCalendar) {
     // "j" is now again.
     Key('j');
     EXPECT_EQ(TurnView.moment.day, ChartTimeNow(Shell.chart).day);
+}
+
+// The names belong to the disc: its image, prepared once, carries each of
+// them where the placer put it, among the stars and lines of the real
+// sheet, so that they turn with it.
+TEST_F(TurnViewTest, TheDiscCarriesTheNames) {
+    RunSet(Defaults);
+    Key('d');
+    ASSERT_TRUE(TurnViewActive());
+    const std::vector<PlacedName> names = PlaceViewNames(Shell.chart, TurnView.parts.scale).names;
+    ASSERT_GT(names.size(), 50u);
+    for (const PlacedName& name : names)
+        EXPECT_TRUE(testsupport::BoxHasInk(TurnView.parts, Shell.chart, name)) << name.name;
 }
 
 TEST_F(TurnViewTest, TwentyFourHoursTurnTheDiscByAWholeTurnAndADegree) {

@@ -2,22 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <set>
-#include <tuple>
+
+#include "stars/label_grid.h"
+#include "stars/label_places.h"
 
 namespace {
 
 using labels::Box;
 using labels::Vector;
 
-// Room kept between two names, between a name and a symbol, and inside the
-// disc's edge (sheet pixels).
-constexpr double NameGap = 2;
-constexpr double SymbolGap = 2;
-constexpr double EdgeGap = 4;
-// How many places of a name without a free one are tried by moving the
-// names in their way.
-constexpr int MaxRepairTries = 48;
+// How many times the names without a free place may push others aside
+// before the best arrangement found so far is kept.
+constexpr int MaxRepairSteps = 3000;
+// A name that finds no free place is that much harder to push aside
+// afterwards; a name the chart need not carry is easy to push aside.
+constexpr double HardnessStep = 1;
+constexpr double OptionalWeight = 0.05;
+// How many steps a name pushed aside may not push back the one that
+// pushed it.
+constexpr int TabuSteps = 12;
+// How many of the lightest places a name looks at more closely, and how
+// much of its weight a name in the way counts when it has room elsewhere.
+constexpr std::size_t LookAhead = 12;
+constexpr double MovableShare = 0.1;
 
 struct Obstacle {
     Vector centre;
@@ -32,8 +41,7 @@ struct Place {
 
 // Hands the places of a text of the size, in the order they are tried, to
 // the visitor until it takes one (returns true).
-using PlaceVisitor = std::function<bool(const Box&)>;
-using PlaceSource = std::function<bool(TextSize, const PlaceVisitor&)>;
+using PlaceSource = std::function<bool(TextSize, const labels::PlaceVisitor&)>;
 
 // A name to place, with the places of each of its layouts; they are made
 // as they are tried, for most names take one of their first.
@@ -43,8 +51,80 @@ struct Wanted {
     std::vector<std::string> layouts;
     std::vector<TextSize> sizes;
     PlaceSource source;
-    double fromPole = 0;  // the nearest drawn point of a figure
+    // Every place of every layout clear of the symbols and the edge, made
+    // when the name first has to push others aside.
+    std::optional<std::vector<Place>> clear;
+    double fromPole = 0;  // how near the pole its star or figure comes
 };
+
+double Diagonal(const Box& box) { return std::hypot(box.halfWidth, box.halfHeight); }
+
+double Distance(Vector a, Vector b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The symbols no name may cover, filed by where they are.
+class ObstacleGrid {
+public:
+    explicit ObstacleGrid(std::vector<Obstacle> obstacles) : obstacles_(std::move(obstacles)) {
+        for (std::size_t i = 0; i < obstacles_.size(); ++i)
+            grid_.Insert(i, obstacles_[i].centre, obstacles_[i].radius + labels::SymbolGap);
+    }
+
+    // Whether an obstacle comes into the box or within SymbolGap of it.
+    bool Meets(const Box& box) const {
+        for (const std::size_t i : grid_.Near(box.centre, Diagonal(box)))
+            if (labels::BoxMeetsDisc(box, obstacles_[i].centre, obstacles_[i].radius + labels::SymbolGap)) return true;
+        return false;
+    }
+
+private:
+    std::vector<Obstacle> obstacles_;
+    labels::CellGrid grid_;
+};
+
+// The names placed so far: each wanted name's place, if it has one, and
+// the placed ones filed by where they are.
+struct Board {
+    const LabelChart& chart;
+    const ObstacleGrid& obstacles;
+    std::vector<Wanted>& wanted;
+    std::vector<std::optional<Place>> placed;
+    labels::CellGrid grid;
+};
+
+bool Blocked(const Board& board, const Box& box) {
+    return !labels::BoxInsideCircle(box, board.chart.centre, board.chart.radius - labels::EdgeGap) ||
+           board.obstacles.Meets(box);
+}
+
+bool Meet(const Box& a, const Box& b) {
+    return Distance(a.centre, b.centre) < Diagonal(a) + Diagonal(b) + labels::NameGap &&
+           labels::BoxesMeet(a, b, labels::NameGap);
+}
+
+// The placed names the box would meet, by their index in board.wanted.
+std::vector<std::size_t> InTheWay(const Board& board, const Box& box) {
+    std::vector<std::size_t> hits;
+    for (const std::size_t i : board.grid.Near(box.centre, Diagonal(box) + labels::NameGap))
+        if (Meet(box, board.placed[i]->box)) hits.push_back(i);
+    return hits;
+}
+
+// Whether the box meets no placed name; `ignored` does not count.
+bool Free(const Board& board, const Box& box, std::size_t ignored = SIZE_MAX) {
+    for (const std::size_t i : board.grid.Near(box.centre, Diagonal(box) + labels::NameGap))
+        if (i != ignored && Meet(box, board.placed[i]->box)) return false;
+    return true;
+}
+
+void Put(Board& board, std::size_t i, const Place& place) {
+    board.placed[i] = place;
+    board.grid.Insert(i, place.box.centre, Diagonal(place.box));
+}
+
+void Lift(Board& board, std::size_t i) {
+    board.grid.Remove(i, board.placed[i]->box.centre, Diagonal(board.placed[i]->box));
+    board.placed[i].reset();
+}
 
 // Visits the places of every layout of the name, the first layout's first.
 bool ForEachPlace(const Wanted& w, const std::function<bool(const Place&)>& visit) {
@@ -53,58 +133,122 @@ bool ForEachPlace(const Wanted& w, const std::function<bool(const Place&)>& visi
     return false;
 }
 
-double Distance(Vector a, Vector b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
-
-double Diagonal(const Box& box) { return std::sqrt(box.halfWidth * box.halfWidth + box.halfHeight * box.halfHeight); }
-
-// The obstacles by the square cells of the sheet they reach into, so that
-// a box looks only at those near it. Cells beyond the sheet hold nothing.
-class ObstacleGrid {
-public:
-    explicit ObstacleGrid(std::vector<Obstacle> obstacles) : obstacles_(std::move(obstacles)), cells_(Columns * Rows) {
-        for (std::size_t i = 0; i < obstacles_.size(); ++i) {
-            const Obstacle& o = obstacles_[i];
-            const Range r = CellsOf(o.centre, o.radius + SymbolGap);
-            for (int y = r.top; y <= r.bottom; ++y)
-                for (int x = r.left; x <= r.right; ++x) cells_[static_cast<std::size_t>(y * Columns + x)].push_back(i);
-        }
+const std::vector<Place>& ClearPlaces(const Board& board, Wanted& w) {
+    if (!w.clear) {
+        w.clear.emplace();
+        ForEachPlace(w, [&](const Place& place) {
+            if (!Blocked(board, place.box)) w.clear->push_back(place);
+            return false;
+        });
     }
+    return *w.clear;
+}
 
-    // Whether an obstacle comes into the box or within SymbolGap of it.
-    bool Meets(const Box& box) const {
-        const Range r = CellsOf(box.centre, Diagonal(box));
-        for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = r.left; x <= r.right; ++x)
-                for (const std::size_t i : cells_[static_cast<std::size_t>(y * Columns + x)])
-                    if (labels::BoxMeetsDisc(box, obstacles_[i].centre, obstacles_[i].radius + SymbolGap)) return true;
+bool PlaceFirstFree(Board& board, std::size_t i) {
+    Wanted& w = board.wanted[i];
+    if (w.clear) {
+        for (const Place& place : *w.clear)
+            if (Free(board, place.box)) {
+                Put(board, i, place);
+                return true;
+            }
         return false;
     }
+    return ForEachPlace(w, [&](const Place& place) {
+        if (Blocked(board, place.box) || !Free(board, place.box)) return false;
+        Put(board, i, place);
+        return true;
+    });
+}
 
-private:
-    static constexpr double Cell = 64;
-    static constexpr int Columns = 48, Rows = 40;  // beyond a sheet of 2680 x 2280
+// Whether the placed name v has another free place that keeps clear of
+// `kept`.
+bool HasRoomBeside(Board& board, std::size_t v, const Box& kept) {
+    const std::vector<Place>& places = ClearPlaces(board, board.wanted[v]);
+    return std::any_of(places.begin(), places.end(),
+                       [&](const Place& place) { return !Meet(place.box, kept) && Free(board, place.box, v); });
+}
 
-    struct Range {
-        int left, top, right, bottom;
-    };
+std::size_t Missing(const Board& board) {
+    std::size_t missing = 0;
+    for (std::size_t i = 0; i < board.wanted.size(); ++i) missing += board.wanted[i].required && !board.placed[i];
+    return missing;
+}
 
-    static Range CellsOf(Vector centre, double reach) {
-        const auto index = [](double v, int count) {
-            return static_cast<int>(std::clamp(std::floor(v / Cell), 0.0, count - 1.0));
-        };
-        return {index(centre.x - reach, Columns), index(centre.y - reach, Rows), index(centre.x + reach, Columns),
-                index(centre.y + reach, Rows)};
+// The names the chart must carry that found no free place push others
+// aside: each takes the place whose names in the way weigh least, and those
+// look for a free place or push on in turn. A name that had to push grows
+// harder to push, so the crowd settles on the names with room elsewhere.
+// The arrangement with the fewest required names missing is kept.
+void PushAside(Board& board, std::deque<std::size_t> waiting) {
+    const std::size_t count = board.wanted.size();
+    std::vector<double> weight(count);
+    for (std::size_t i = 0; i < count; ++i) weight[i] = board.wanted[i].required ? 1 : OptionalWeight;
+    std::vector<std::size_t> pushedBy(count, SIZE_MAX);
+    std::vector<int> pushedAt(count, 0);
+    std::vector<std::optional<Place>> best = board.placed;
+    std::size_t fewest = Missing(board);
+    for (int step = 1; step <= MaxRepairSteps && !waiting.empty() && fewest > 0; ++step) {
+        const std::size_t u = waiting.front();
+        waiting.pop_front();
+        if (board.placed[u]) continue;
+        if (PlaceFirstFree(board, u)) continue;
+        if (!board.wanted[u].required) continue;  // the chart can do without it
+        weight[u] += HardnessStep;
+        const std::vector<Place>& places = ClearPlaces(board, board.wanted[u]);
+        // The places by what the names in their way weigh, a later place a
+        // little more, so that the nearer of equals wins.
+        std::vector<std::pair<double, std::size_t>> ranked;
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            double cost = 1e-6 * static_cast<double>(k);
+            for (const std::size_t v : InTheWay(board, places[k].box)) {
+                // It does not push straight back the name that pushed it.
+                if (pushedBy[u] == v && step - pushedAt[u] < TabuSteps) cost = INFINITY;
+                cost += weight[v];
+            }
+            if (cost < INFINITY) ranked.emplace_back(cost, k);
+        }
+        const std::size_t looked = std::min(ranked.size(), LookAhead);
+        std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(looked), ranked.end());
+        // Of the lightest, the one whose names in the way have free places
+        // to go to, beside it, weighs less.
+        const Place* chosen = nullptr;
+        double lowest = INFINITY;
+        for (std::size_t r = 0; r < looked; ++r) {
+            const Place& place = places[ranked[r].second];
+            double cost = 1e-6 * static_cast<double>(ranked[r].second);
+            for (const std::size_t v : InTheWay(board, place.box))
+                cost += weight[v] * (HasRoomBeside(board, v, place.box) ? MovableShare : 1);
+            if (cost < lowest) {
+                lowest = cost;
+                chosen = &place;
+            }
+        }
+        if (!chosen) continue;  // no place clear of the symbols at all
+        const std::vector<std::size_t> pushed = InTheWay(board, chosen->box);
+        for (const std::size_t v : pushed) {
+            Lift(board, v);
+            pushedBy[v] = u;
+            pushedAt[v] = step;
+        }
+        Put(board, u, *chosen);
+        for (const std::size_t v : pushed)
+            if (!PlaceFirstFree(board, v)) waiting.push_back(v);
+        if (const std::size_t missing = Missing(board); missing < fewest) {
+            fewest = missing;
+            best = board.placed;
+        }
     }
-
-    std::vector<Obstacle> obstacles_;
-    std::vector<std::vector<std::size_t>> cells_;
-};
-
-struct Board {
-    const LabelChart& chart;
-    const ObstacleGrid& obstacles;
-    std::vector<PlacedName> placed;
-};
+    if (Missing(board) > fewest) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (board.placed[i]) Lift(board, i);
+        for (std::size_t i = 0; i < count; ++i)
+            if (best[i]) Put(board, i, *best[i]);
+    }
+    // The names the chart can do without, where they still find room.
+    for (std::size_t i = 0; i < count; ++i)
+        if (!board.placed[i]) PlaceFirstFree(board, i);
+}
 
 PlacedName Unplaced(LabelKind kind, const std::string& text, int star, int constellation) {
     PlacedName name;
@@ -117,139 +261,10 @@ PlacedName Unplaced(LabelKind kind, const std::string& text, int star, int const
 
 Vector Point(SheetPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
-
-// Where the star is on the disc, drawn or not (the figures join stars too
-// faint to be drawn).
-std::optional<Vector> Projected(const LabelChart& chart, const StarRecord& star) {
-    const auto p = chart.project(StarRightAscension(star), StarDeclination(star));
-    if (!p) return std::nullopt;
-    return Point(*p);
-}
-
 // Where the star's symbol is, if it is drawn.
 std::optional<Vector> Drawn(const LabelChart& chart, const StarRecord& star) {
     if (StarMagnitude(star) >= chart.limitingMagnitude) return std::nullopt;
-    return Projected(chart, star);
-}
-
-// The box of the size with its top to the pole, its centre where `offset`
-// (along, down in its own frame) puts it from `anchor`. The turn depends on
-// where the centre ends up, so it is found in a few rounds.
-Box TurnedBox(const LabelChart& chart, Vector anchor, double along, double down, TextSize size) {
-    labels::Box box = labels::MakeBox(anchor, labels::AngleFacing(anchor, chart.centre), size.width / 2, size.height / 2);
-    for (int round = 0; round < 3; ++round) {
-        box.centre = anchor;
-        box.centre = labels::BoxPoint(box, along, down);
-        labels::TurnBox(box, labels::AngleFacing(box.centre, chart.centre));
-    }
-    return box;
-}
-
-bool Blocked(const Board& board, const Box& box) {
-    return !labels::BoxInsideCircle(box, board.chart.centre, board.chart.radius - EdgeGap) ||
-           board.obstacles.Meets(box);
-}
-
-bool Meet(const Box& a, const Box& b) {
-    return Distance(a.centre, b.centre) < Diagonal(a) + Diagonal(b) + NameGap && labels::BoxesMeet(a, b, NameGap);
-}
-
-// The placed names the box would meet, by index; `ignored` does not count.
-std::vector<std::size_t> InTheWay(const Board& board, const Box& box, std::size_t ignored = SIZE_MAX) {
-    std::vector<std::size_t> hits;
-    for (std::size_t i = 0; i < board.placed.size(); ++i)
-        if (i != ignored && Meet(box, board.placed[i].box)) hits.push_back(i);
-    return hits;
-}
-
-// Around the star: beside it and above or below it first, then on rings
-// farther out, at every 15 degrees, to the reach. Those on its symbol are
-// left to the test of the symbols.
-bool StarPlaces(const LabelChart& chart, Vector star, double symbol, TextSize size, const PlaceVisitor& visit) {
-    const double w = size.width / 2, h = size.height / 2, d = symbol + SymbolGap + 1;
-    const double near[][2] = {{d + w, 0}, {-(d + w), 0}, {0, -(d + h)}, {0, d + h},
-                              {w / 2, -(d + h)}, {-w / 2, -(d + h)}, {w / 2, d + h}, {-w / 2, d + h}};
-    const auto tried = [&](double along, double down) {
-        const Box box = TurnedBox(chart, star, along, down, size);
-        return Distance(box.centre, star) <= StarNameReach && visit(box);
-    };
-    for (const auto& [along, down] : near)
-        if (tried(along, down)) return true;
-    constexpr int Rings = 5, Directions = 24;
-    for (int ring = 0; ring < Rings; ++ring) {
-        const double radius = d + h + (StarNameReach - d - h) * ring / (Rings - 1);
-        for (int k = 0; k < Directions; ++k) {
-            const double a = 2 * M_PI * k / Directions;
-            if (tried(radius * std::cos(a), radius * std::sin(a))) return true;
-        }
-    }
-    return false;
-}
-
-struct DrawnFigure {
-    std::vector<std::pair<Vector, Vector>> lines;  // both ends on the disc
-    bool mostlyOnDisc = false;
-};
-
-DrawnFigure DrawFigure(const LabelChart& chart, const StarTable& stars, const ConstellationName& constellation) {
-    DrawnFigure figure;
-    std::set<int> all, shown;
-    for (const FigureSegment& s : constellation.figure) {
-        const auto a = Projected(chart, stars[s.from - 1]);
-        const auto b = Projected(chart, stars[s.to - 1]);
-        all.insert({s.from, s.to});
-        if (a) shown.insert(s.from);
-        if (b) shown.insert(s.to);
-        if (a && b) figure.lines.emplace_back(*a, *b);
-    }
-    figure.mostlyOnDisc = 2 * shown.size() > all.size();
-    return figure;
-}
-
-// The places along the drawn lines: first the file's place (or, when that
-// is off the disc, the middle of the line nearest the figure's middle), then
-// points of the lines by their distance from it, each on the line and
-// moved off it across the text by one and two heights.
-bool FigurePlaces(const LabelChart& chart, const DrawnFigure& figure, std::optional<Vector> preferred, TextSize size,
-                  const PlaceVisitor& visit) {
-    if (figure.lines.empty()) return false;
-    std::vector<Vector> points;
-    for (const auto& [a, b] : figure.lines)
-        for (const double t : {0.5, 0.3, 0.7, 0.1, 0.9}) points.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
-    Vector middle{};
-    for (const Vector& p : points) middle = {middle.x + p.x / points.size(), middle.y + p.y / points.size()};
-    const Vector start = preferred ? *preferred
-                                   : *std::min_element(points.begin(), points.end(), [&](Vector p, Vector q) {
-                                         return Distance(p, middle) < Distance(q, middle);
-                                     });
-    std::stable_sort(points.begin(), points.end(),
-                     [&](Vector p, Vector q) { return Distance(p, start) < Distance(q, start); });
-    if (preferred) points.insert(points.begin(), *preferred);
-    // Across the line by up to three heights, along it by up to half the
-    // text's length.
-    const double step = size.height / 2 + NameGap, shift = size.width / 4;
-    for (const Vector& p : points)
-        for (const double down : {0.0, -step, step, -2 * step, 2 * step, -4 * step, 4 * step, -6 * step, 6 * step})
-            for (const double along : {0.0, -shift, shift, -2 * shift, 2 * shift}) {
-                const Box box = TurnedBox(chart, p, along, down, size);
-                double nearest = INFINITY;
-                for (const auto& [a, b] : figure.lines)
-                    nearest = std::min(nearest, labels::SegmentDistance(box.centre, a, b));
-                if (nearest <= ConstellationNameReach && visit(box)) return true;
-            }
-    // Then anywhere within reach of the lines: rings about the points.
-    constexpr int Rings = 4, Directions = 16;
-    for (const Vector& p : points)
-        for (int ring = 1; ring <= Rings; ++ring)
-            for (int k = 0; k < Directions; ++k) {
-                const double a = 2 * M_PI * k / Directions, r = ConstellationNameReach * ring / Rings;
-                const Box box = TurnedBox(chart, p, r * std::cos(a), r * std::sin(a), size);
-                double nearest = INFINITY;
-                for (const auto& [a, b] : figure.lines)
-                    nearest = std::min(nearest, labels::SegmentDistance(box.centre, a, b));
-                if (nearest <= ConstellationNameReach && visit(box)) return true;
-            }
-    return false;
+    return labels::Projected(chart, star);
 }
 
 // The layouts of a name: on one line, and a name of several words also
@@ -267,7 +282,7 @@ Wanted WithPlaces(PlacedName name, bool required, const MeasureName& measure, Pl
     std::vector<std::string> layouts = Layouts(name.name);
     std::vector<TextSize> sizes;
     for (const std::string& layout : layouts) sizes.push_back(measure(name.kind, layout));
-    return {std::move(name), required, std::move(layouts), std::move(sizes), std::move(source)};
+    return {std::move(name), required, std::move(layouts), std::move(sizes), std::move(source), std::nullopt, 0};
 }
 
 std::vector<Obstacle> Obstacles(const LabelChart& chart, const StarTable& stars, const NameTable& names) {
@@ -295,9 +310,10 @@ std::vector<Wanted> StarsWanted(const LabelChart& chart, const StarTable& stars,
         const double symbol = chart.starRadius(StarMagnitude(star));
         const Vector at = *p;
         wanted.push_back(WithPlaces(Unplaced(LabelKind::Star, s.name, s.star, -1), true, measure,
-                                    [&chart, at, symbol](TextSize size, const PlaceVisitor& visit) {
-                                        return StarPlaces(chart, at, symbol, size, visit);
+                                    [&chart, at, symbol](TextSize size, const labels::PlaceVisitor& visit) {
+                                        return labels::StarPlaces(chart, at, symbol, size, visit);
                                     }));
+        wanted.back().fromPole = Distance(at, chart.centre);
     }
     std::stable_sort(wanted.begin(), wanted.end(), [&](const Wanted& a, const Wanted& b) {
         return stars[a.name.star - 1].magnitude < stars[b.name.star - 1].magnitude;
@@ -312,15 +328,15 @@ std::vector<Wanted> ConstellationsWanted(const LabelChart& chart, const StarTabl
     std::vector<std::pair<std::size_t, Wanted>> wanted;  // the figure's drawn lines, the name
     for (std::size_t i = 0; i < names.constellations.size(); ++i) {
         const ConstellationName& c = names.constellations[i];
-        const DrawnFigure figure = DrawFigure(chart, stars, c);
-        if (figure.lines.empty() && !figure.mostlyOnDisc) continue;
+        const labels::DrawnFigure figure = labels::DrawFigure(chart, stars, c);
+        if (figure.lines.empty()) continue;
         std::optional<Vector> preferred;
         if (const auto p = chart.project(c.rightAscension, c.declination)) preferred = Point(*p);
         wanted.emplace_back(figure.lines.size(),
                             WithPlaces(Unplaced(LabelKind::Constellation, c.name, 0, static_cast<int>(i)),
                                        figure.mostlyOnDisc, measure,
-                                       [&chart, figure, preferred](TextSize size, const PlaceVisitor& visit) {
-                                           return FigurePlaces(chart, figure, preferred, size, visit);
+                                       [&chart, figure, preferred](TextSize size, const labels::PlaceVisitor& visit) {
+                                           return labels::FigurePlaces(chart, figure, preferred, size, visit);
                                        }));
         double& fromPole = wanted.back().second.fromPole;
         fromPole = INFINITY;
@@ -336,75 +352,28 @@ std::vector<Wanted> ConstellationsWanted(const LabelChart& chart, const StarTabl
     return sorted;
 }
 
-void Put(Board& board, Wanted& w, const Place& place) {
-    w.name.box = place.box;
-    w.name.text = w.layouts[place.layout];
-    board.placed.push_back(w.name);
-}
-
-bool PlaceFirstFree(Board& board, Wanted& w) {
-    return ForEachPlace(w, [&](const Place& place) {
-        if (Blocked(board, place.box) || !InTheWay(board, place.box).empty()) return false;
-        Put(board, w, place);
-        return true;
-    });
-}
-
-// Moves the placed name to another of its own places that is free of
-// everything and of `kept`; false, and nothing moved, when it has none.
-bool MoveAside(Board& board, std::size_t index, const Wanted& owner, const Box& kept) {
-    return ForEachPlace(owner, [&](const Place& move) {
-        if (Meet(move.box, kept) || Blocked(board, move.box) || !InTheWay(board, move.box, index).empty())
-            return false;
-        board.placed[index].box = move.box;
-        board.placed[index].text = owner.layouts[move.layout];
-        return true;
-    });
-}
-
-// A place of w held by at most two placed names, which move to other
-// places of their own, free of everything and of w.
-bool PlaceByMovingOthers(Board& board, Wanted& w, const std::vector<Wanted>& all) {
-    const auto ownerOf = [&](const PlacedName& placed) -> const Wanted& {
-        return *std::find_if(all.begin(), all.end(), [&](const Wanted& o) {
-            return o.name.kind == placed.kind && o.name.star == placed.star &&
-                   o.name.constellation == placed.constellation;
-        });
-    };
-    // Each try may look at every place of the names in the way; the places
-    // of w tried so are bounded, for a crowded chart has thousands.
-    int tries = 0;
-    return ForEachPlace(w, [&](const Place& place) {
-        if (tries >= MaxRepairTries || Blocked(board, place.box)) return false;
-        const std::vector<std::size_t> hits = InTheWay(board, place.box);
-        if (hits.empty() || hits.size() > 2) return false;
-        ++tries;
-        std::vector<std::pair<Box, std::string>> before;
-        for (const std::size_t index : hits) before.emplace_back(board.placed[index].box, board.placed[index].text);
-        for (const std::size_t index : hits)
-            if (!MoveAside(board, index, ownerOf(board.placed[index]), place.box)) {
-                for (std::size_t i = 0; i < hits.size(); ++i)
-                    std::tie(board.placed[hits[i]].box, board.placed[hits[i]].text) = before[i];
-                return false;
-            }
-        Put(board, w, place);
-        return true;
-    });
-}
-
+// The names placed in the order given: each at its first free place, then
+// those the chart must carry that found none pushing others aside.
 NamePlacement PlaceInOrder(const LabelChart& chart, const ObstacleGrid& obstacles, std::vector<Wanted>& wanted) {
-    Board board{chart, obstacles, {}};
-    NamePlacement placement;
+    Board board{chart, obstacles, wanted, std::vector<std::optional<Place>>(wanted.size()), {}};
     // The names the chart must carry have every place before the others
     // take any.
-    for (const bool required : {true, false}) {
-        std::vector<Wanted*> left;
-        for (Wanted& w : wanted)
-            if (w.required == required && !PlaceFirstFree(board, w)) left.push_back(&w);
-        for (Wanted* w : left)
-            if (!PlaceByMovingOthers(board, *w, wanted) && required) placement.dropped.push_back(w->name.name);
+    std::deque<std::size_t> waiting;
+    for (const bool required : {true, false})
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            if (wanted[i].required == required && !PlaceFirstFree(board, i) && required) waiting.push_back(i);
+    if (!waiting.empty()) PushAside(board, std::move(waiting));
+    NamePlacement placement;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (board.placed[i]) {
+            PlacedName name = wanted[i].name;
+            name.box = board.placed[i]->box;
+            name.text = wanted[i].layouts[board.placed[i]->layout];
+            placement.names.push_back(std::move(name));
+        } else if (wanted[i].required) {
+            placement.dropped.push_back(wanted[i].name.name);
+        }
     }
-    placement.names = std::move(board.placed);
     return placement;
 }
 
@@ -418,11 +387,12 @@ NamePlacement PlaceNames(const LabelChart& chart, const StarTable& stars, const 
     wanted.insert(wanted.end(), std::make_move_iterator(constellations.begin()),
                   std::make_move_iterator(constellations.end()));
     NamePlacement placement = PlaceInOrder(chart, obstacles, wanted);
-    if (placement.dropped.empty()) return placement;
     // Where names were dropped, the crowd is mostly about the pole, where
-    // a degree is fewest pixels: once more with the figures nearest to it
-    // first, after the stars and before them, and the best of the three.
+    // a degree is fewest pixels: once more with the names nearest to it
+    // first, the stars before the figures and after them, and the best of
+    // the three.
     for (const bool starsFirst : {true, false}) {
+        if (placement.dropped.empty()) break;
         std::stable_sort(wanted.begin(), wanted.end(), [starsFirst](const Wanted& a, const Wanted& b) {
             const auto rank = [starsFirst](const Wanted& w) {
                 if (!w.required) return 2;
@@ -433,7 +403,6 @@ NamePlacement PlaceNames(const LabelChart& chart, const StarTable& stars, const 
         });
         NamePlacement again = PlaceInOrder(chart, obstacles, wanted);
         if (again.dropped.size() < placement.dropped.size()) placement = std::move(again);
-        if (placement.dropped.empty()) break;
     }
     return placement;
 }

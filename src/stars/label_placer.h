@@ -71,8 +71,9 @@ struct NamePlacement {
 // first, each at the first free place around its star; then the
 // constellations whose figure is mostly on the disc, then those with a
 // part on it, each at the first free place along the drawn lines from the
-// file's place outwards; on one line first, then on two. A name that finds
-// none gets a second chance by moving the one or two names in its way to
-// other places of theirs.
+// file's place outwards; on one line first, then on two. A name the chart
+// must carry that finds none pushes the names in its way to other places
+// of theirs, and they push on in turn; where names are still dropped, the
+// names nearest the pole go first in two more rounds.
 NamePlacement PlaceNames(const LabelChart& chart, const StarTable& stars, const NameTable& names,
                          const MeasureName& measure);

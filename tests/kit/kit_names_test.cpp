@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "kit/kit_names.h"
 #include "stars/shipped_data.h"
@@ -24,18 +23,20 @@ protected:
     const NameTable names = ShippedNames();
 };
 
-// The dropped names are printed: they are named in the notes on a release.
+// The latitudes of the placement's own table, and those where the kit's
+// wider letters once crowded a name out (-5, -45) or where a figure has
+// stars on the disc but every line across its edge (30: Zirkel, 60:
+// Chemischer Ofen), and a turned set chart in the south.
 TEST_F(KitNamesTest, TheKitsNamesAreReadableAtEveryLatitude) {
-    const std::pair<long double, std::size_t> cases[] = {{90, 0},    {50.24L, 0}, {10, 0}, {0, 0},
-                                                         {-0.3L, 6}, {-33.9L, 1}, {-90, 0}};
-    for (const auto& [latitude, droppable] : cases) {
+    const std::pair<long double, std::int32_t> cases[] = {{90, 0},  {60, 0},  {50.24L, 0}, {30, 0},    {10, 0},
+                                                          {0, 0},   {-0.3L, 0}, {-5, 0},   {-33.9L, 0}, {-33.9L, 137},
+                                                          {-45, 0}, {-90, 0}};
+    for (const auto& [latitude, rotation] : cases) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
+        sky_.chartRotation = rotation;
         const NamePlacement placement = PlaceNames(ChartAsDrawn(sky_), stars, names, MeasureSetName);
-        name_rules::CheckNamePlacement(sky_, placement, stars, names, droppable);
-        std::cout << "latitude " << static_cast<double>(latitude) << ": " << placement.names.size() << " names";
-        for (const std::string& dropped : placement.dropped) std::cout << ", dropped " << dropped;
-        std::cout << "\n";
+        name_rules::CheckNamePlacement(sky_, placement, stars, names);
     }
 }
 

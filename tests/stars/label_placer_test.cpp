@@ -31,24 +31,22 @@ protected:
     }
     StarChart sky_;
 
-    void CheckPlacement(const NamePlacement& placement, std::size_t droppable = 0) {
-        name_rules::CheckNamePlacement(sky_, placement, stars, names, droppable);
+    void CheckPlacement(const NamePlacement& placement) {
+        name_rules::CheckNamePlacement(sky_, placement, stars, names);
     }
 
     const StarTable stars = ShippedStars();
     const NameTable names = ShippedNames();
 };
 
-// South of the equator the crowded southern sky around the pole comes to
-// the middle of the disc, where a degree is a few pixels: there a few
-// constellations of long names find no place.
+// From the pole, where few figures are on the disc, to the equator, where
+// the whole sky is, and south of it, where the crowded southern sky about
+// the pole comes to the middle of the disc, a degree a few pixels.
 TEST_F(LabelPlacerTest, NamesAreReadableAtEveryLatitude) {
-    const std::pair<long double, std::size_t> cases[] = {{90, 0},    {50, 0},    {10, 0}, {0, 0},
-                                                         {-0.3L, 4}, {-33.9L, 1}, {-90, 0}};
-    for (const auto& [latitude, droppable] : cases) {
+    for (const long double latitude : {90.0L, 50.0L, 10.0L, 0.0L, -0.3L, -33.9L, -90.0L}) {
         SCOPED_TRACE(static_cast<double>(latitude));
         SetLatitude(latitude);
-        CheckPlacement(PlaceNames(ChartAsDrawn(sky_), stars, names, ModelSize), droppable);
+        CheckPlacement(PlaceNames(ChartAsDrawn(sky_), stars, names, ModelSize));
     }
 }
 

@@ -80,10 +80,9 @@ inline double DistanceToBox(const Corners& box, Vector p) {
 inline Vector At(SheetPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 // Every rule of a readable chart, checked on the placer's output for the
-// chart. droppable: how many of the names the chart should
-// carry may go without a place; each must then be reported.
-inline void CheckNamePlacement(const StarChart& sky, const NamePlacement& placement, const StarTable& stars, const NameTable& names,
-                           std::size_t droppable = 0) {
+// chart: every name it should carry among them, none dropped.
+inline void CheckNamePlacement(const StarChart& sky, const NamePlacement& placement, const StarTable& stars,
+                               const NameTable& names) {
     const LabelChart chart = ChartAsDrawn(sky);
     std::vector<Corners> boxes;
     for (const PlacedName& n : placement.names) boxes.push_back(CornersOf(n.box));
@@ -140,20 +139,21 @@ inline void CheckNamePlacement(const StarChart& sky, const NamePlacement& placem
     for (const StarName& s : names.stars)
         if (StarMagnitude(stars[s.star - 1]) < sky.settings.limitingMagnitude && OnDisc(sky, StarDeclination(stars[s.star - 1])))
             required.insert(s.name);
+    // A figure whose lines all cross the edge shows nothing to name.
     for (const ConstellationName& c : names.constellations) {
         std::set<int> all, on;
-        for (const FigureSegment& s : c.figure)
+        bool lineDrawn = false;
+        for (const FigureSegment& s : c.figure) {
             for (const int star : {s.from, s.to}) {
                 all.insert(star);
                 if (OnDisc(sky, StarDeclination(stars[star - 1]))) on.insert(star);
             }
-        if (2 * on.size() > all.size()) required.insert(c.name);
+            lineDrawn |= on.count(s.from) && on.count(s.to);
+        }
+        if (2 * on.size() > all.size() && lineDrawn) required.insert(c.name);
     }
-    const std::multiset<std::string> dropped(placement.dropped.begin(), placement.dropped.end());
-    for (const std::string& name : required)
-        EXPECT_TRUE(shown.count(name) || dropped.count(name)) << "missing and not reported: " << name;
-    for (const std::string& name : dropped) EXPECT_TRUE(required.count(name) && !shown.count(name)) << name;
-    EXPECT_LE(dropped.size(), droppable);
+    for (const std::string& name : required) EXPECT_TRUE(shown.count(name)) << "missing: " << name;
+    for (const std::string& name : placement.dropped) ADD_FAILURE() << "dropped: " << name;
 }
 
 

@@ -56,7 +56,9 @@ struct CachedGlyph {
 struct CanvasTextState {
     bool libraryTried = false;
     FT_Library library = nullptr;
-    FcConfig* fontConfig = nullptr;  // our own, loaded at the first lookup
+    // The program's one configuration (the print kit's Pango reads it too),
+    // loaded at the first lookup: each load costs milliseconds.
+    FcConfig* fontConfig = nullptr;
     // Faces by table row and weight; tried once, null when the file failed.
     std::array<FT_Face, kFontTable.size() * 2> faces{};
     std::array<bool, kFontTable.size() * 2> facesTried{};
@@ -85,7 +87,7 @@ bool WeightMatches(FcPattern* match, bool bold) {
 
 // The file fontconfig holds for exactly this family and weight, or "".
 std::string FindFontFile(const char* family, bool bold) {
-    if (!TextState.fontConfig) TextState.fontConfig = FcInitLoadConfigAndFonts();
+    if (!TextState.fontConfig && FcInit()) TextState.fontConfig = FcConfigReference(nullptr);
     FcPattern* pattern = TextState.fontConfig ? FcPatternCreate() : nullptr;
     if (!pattern) return "";
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include <cairo-pdf.h>
@@ -38,7 +39,11 @@ using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 // Text measured in points: Pango's resolution set to 72 dpi.
 Layout NewLayout(cairo_t* cr, const std::string& markup, double sizePt, double widthPt) {
     Layout layout(pango_cairo_create_layout(cr), &g_object_unref);
-    pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), 72);
+    PangoContext* context = pango_layout_get_context(layout.get());
+    pango_cairo_context_set_resolution(context, 72);
+    // Glyphs where the font puts them: rounded to whole points, as Pango
+    // would, letters stand unevenly.
+    pango_context_set_round_glyph_positions(context, FALSE);
     PangoFontDescription* font = pango_font_description_from_string(KitFontFamily);
     pango_font_description_set_size(font, static_cast<int>(sizePt * PANGO_SCALE));
     pango_layout_set_font_description(layout.get(), font);
@@ -56,20 +61,35 @@ double LayoutHeight(PangoLayout* layout) {
     return static_cast<double>(height) / PANGO_SCALE;
 }
 
-// The largest size from 10 points down at which the text fits the height.
-Layout FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, double heightPt) {
-    for (double size = 10;; size -= 0.25) {
-        Layout layout = NewLayout(cr, markup, size, widthPt);
-        if (LayoutHeight(layout.get()) <= heightPt || size <= 6) return layout;
+// The instruction text at the largest size from 10 points down at which it
+// fits the height: laid out once at 10 points for each size tried, in a
+// column widened as the size shrinks, and drawn scaled down. Unhinted, a
+// text's metrics scale with its size; fonts at one size only are looked up
+// (each size would cost fontconfig a sort of all the fonts).
+struct FittedText {
+    Layout layout;
+    double scale;  // drawn size / 10 points
+};
+
+FittedText FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, double heightPt) {
+    constexpr double LaidOutPt = 10, SmallestPt = 6, StepPt = 0.25;
+    for (double size = LaidOutPt;; size -= StepPt) {
+        const double scale = size / LaidOutPt;
+        Layout layout = NewLayout(cr, markup, LaidOutPt, widthPt / scale);
+        if (LayoutHeight(layout.get()) * scale <= heightPt || size <= SmallestPt) return {std::move(layout), scale};
     }
 }
 
 void DrawInstructionPage(cairo_t* cr, const KitDocument& document) {
     const KitPaper& paper = document.paper;
     const double textWidth = paper.widthPt - 2 * PageMargin - ColumnGap - PictureWidthPt;
-    const Layout text = FittedLayout(cr, document.instructionMarkup, textWidth, paper.heightPt - 2 * PageMargin);
-    cairo_move_to(cr, PageMargin, PageMargin);
-    pango_cairo_show_layout(cr, text.get());
+    const FittedText text = FittedLayout(cr, document.instructionMarkup, textWidth, paper.heightPt - 2 * PageMargin);
+    cairo_save(cr);
+    cairo_translate(cr, PageMargin, PageMargin);
+    cairo_scale(cr, text.scale, text.scale);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, text.layout.get());
+    cairo_restore(cr);
 
     const double left = paper.widthPt - PageMargin - PictureWidthPt;
     const double top = PageMargin + 8 * PointsPerMm;

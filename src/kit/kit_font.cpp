@@ -4,6 +4,7 @@
 #include <string>
 
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
 
 #include "base/errors.h"
 
@@ -56,4 +57,5 @@ void RequireKitFont() {
         FailWithoutFont("es ist keine Schrift eingerichtet");
     if (const char32_t missing = MissingCharacter(glyphs))
         FailWithoutFont("der eingerichteten Schrift fehlt das Zeichen " + CodePointName(missing));
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(pango_cairo_font_map_get_default()), 72);
 }

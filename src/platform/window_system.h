@@ -101,6 +101,11 @@ public:
     virtual void setVisibleImage(PixelView image) = 0;
     virtual void repaint() = 0;
 
+    // Nothing is due until the next input event (a key, the mouse, the
+    // keyboard coming back to the window): the ticks may come a few times a
+    // second only, until such an event brings them back to their pace at once.
+    virtual void restUntilInput() {}
+
     // True while the main window has the keyboard and no modal dialog is open.
     virtual bool mainWindowActive() const = 0;
 

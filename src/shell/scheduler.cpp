@@ -180,6 +180,22 @@ void RunPendingSheet() {
     }
 }
 
+// Whether the next ticks can find nothing to do before an input event: the
+// open view has drawn what was asked of it, or the steps wait for a key
+// (or for the window to get the keyboard back) and none is buffered.
+bool WaitsForInput() {
+    if (TurnViewActive()) return !TurnView.redrawDue && !TurnView.saveDue;
+    if (KeyPressed()) return false;
+    switch (Shell.phase) {
+        case Phase::Intro: return false;
+        case Phase::Questions: return !platform::Current().mainWindowActive();
+        case Phase::BaseSheet:
+        case Phase::PointerSheet:
+        case Phase::CoverSheet: return Shell.waitForKey;
+        default: return true;  // failed questions, the set finished, a pause: a key goes on
+    }
+}
+
 }  // namespace
 
 void OnTimer() {
@@ -192,6 +208,7 @@ void OnTimer() {
     Shell.stepDrew = false;
     RunHook(Shell.StepHook);
     if (Shell.stepDrew) ShowCurrentImage();
+    if (WaitsForInput()) system.restUntilInput();
 }
 
 // Every error of a step rises to here: a failed step is shown and the

@@ -13,6 +13,11 @@ namespace platform {
 
 namespace {
 constexpr double TickSeconds = 0.001;
+// While resting a tick still comes now and then, should the program wait for
+// something other than an event.
+constexpr double RestSeconds = 0.1;
+// The one window system whose ticks the events wake.
+FltkWindowSystem* Dispatching = nullptr;
 }
 
 FltkWindowSystem::FltkWindowSystem(DisplayLostHandler onDisplayLost) {
@@ -52,6 +57,24 @@ void FltkWindowSystem::repaint() {
     Fl::flush();
 }
 
+// A thousand wake-ups a second cost a few per cent of a core in the kernel
+// alone, for ticks that find nothing to do.
+void FltkWindowSystem::restUntilInput() {
+    if (resting_) return;
+    resting_ = true;
+    Fl::remove_timeout(OnTimeout, this);
+    Fl::add_timeout(RestSeconds, OnTimeout, this);
+}
+
+int FltkWindowSystem::Dispatch(int event, Fl_Window* window) {
+    if (Dispatching != nullptr && Dispatching->resting_) {
+        Dispatching->resting_ = false;
+        Fl::remove_timeout(OnTimeout, Dispatching);
+        Fl::add_timeout(TickSeconds, OnTimeout, Dispatching);
+    }
+    return Fl::handle_(event, window);
+}
+
 bool FltkWindowSystem::mainWindowActive() const {
     // The rule is explained beside TGrundfenster::handle.
     return window_->hasKeyboard() && Fl::modal() == nullptr;
@@ -85,9 +108,13 @@ int FltkWindowSystem::run(const EventHandlers& handlers) {
     // override-redirect then, unnamed; naming it once it exists sets the
     // caption properties anyway, so X tools and tests find the window.
     window_->label(window_->label());
+    Dispatching = this;
+    Fl::event_dispatch(Dispatch);
     Fl::add_timeout(TickSeconds, OnTimeout, this);
     Fl::run();
     Fl::remove_timeout(OnTimeout, this);
+    Fl::event_dispatch(nullptr);
+    Dispatching = nullptr;
     window_->setHandlers(nullptr);
     return 0;
 }
@@ -98,7 +125,7 @@ void FltkWindowSystem::endProcess(int status) { std::exit(status); }
 // the handler opens.
 void FltkWindowSystem::OnTimeout(void* data) {
     auto* system = static_cast<FltkWindowSystem*>(data);
-    Fl::repeat_timeout(TickSeconds, OnTimeout, data);
+    Fl::repeat_timeout(system->resting_ ? RestSeconds : TickSeconds, OnTimeout, data);
     if (!system->ticksHeld_ && system->handlers_.onTick != nullptr) system->handlers_.onTick();
 }
 

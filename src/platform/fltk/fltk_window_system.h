@@ -7,6 +7,8 @@
 #include "platform/fltk/display_connection.h"
 #include "platform/window_system.h"
 
+class Fl_Window;
+
 namespace platform {
 
 class TGrundfenster;
@@ -26,6 +28,7 @@ public:
     void setCaption(const std::string& text) override;
     void setVisibleImage(PixelView image) override;
     void repaint() override;
+    void restUntilInput() override;
     bool mainWindowActive() const override;
     bool runDialog(const DialogRequest& request, std::string& answer) override;
     void bell() override;
@@ -35,6 +38,8 @@ public:
 
 private:
     static void OnTimeout(void* system);
+    // Every event passes here first: it ends a rest of the ticks.
+    static int Dispatch(int event, Fl_Window* window);
 
     std::unique_ptr<TGrundfenster> window_;
     std::unique_ptr<TEingabeDialog> dialog_;
@@ -42,6 +47,7 @@ private:
     std::string captionUtf8_;   // what the window shows
     EventHandlers handlers_;
     bool ticksHeld_ = false;    // no ticks while the fatal message is up
+    bool resting_ = false;      // the ticks come slowly until an event
 };
 
 }  // namespace platform

@@ -80,7 +80,9 @@ FittedText FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, 
     }
 }
 
-void DrawInstructionPage(cairo_t* cr, const KitDocument& document) {
+// The page's text; the picture goes into the rectangle returned, in points
+// from the page's lower left corner.
+PlacedImage DrawInstructionPage(cairo_t* cr, const KitDocument& document, int pageIndex) {
     const KitPaper& paper = document.paper;
     const double textWidth = paper.widthPt - 2 * PageMargin - ColumnGap - PictureWidthPt;
     const FittedText text = FittedLayout(cr, document.instructionMarkup, textWidth, paper.heightPt - 2 * PageMargin);
@@ -94,16 +96,13 @@ void DrawInstructionPage(cairo_t* cr, const KitDocument& document) {
     const double left = paper.widthPt - PageMargin - PictureWidthPt;
     const double top = PageMargin + 8 * PointsPerMm;
     const double scale = PictureWidthPt / cairo_image_surface_get_width(document.picture);
-    cairo_save(cr);
-    cairo_translate(cr, left, top);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, document.picture, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    const double pictureHeight = cairo_image_surface_get_height(document.picture) * scale;
     const Layout caption = NewLayout(cr, document.pictureCaption, 8, PictureWidthPt);
-    cairo_move_to(cr, left, top + cairo_image_surface_get_height(document.picture) * scale + 3 * PointsPerMm);
+    cairo_move_to(cr, left, top + pictureHeight + 3 * PointsPerMm);
     pango_cairo_show_layout(cr, caption.get());
     cairo_show_page(cr);
+    return {pageIndex, PictureImage(document.picture), true, left, paper.heightPt - top - pictureHeight, PictureWidthPt,
+            pictureHeight};
 }
 
 // Two short lines at each corner, in the margin, continuing the picture's edges.
@@ -151,7 +150,7 @@ void DrawSheetOverlay(cairo_t* cr, const KitDocument& document, const KitSheetPa
 
 // The page's marks, label and overlay; the sheet's image goes into the rectangle
 // returned, in points from the page's lower left corner.
-PlacedSheet DrawSheetPage(cairo_t* cr, const KitDocument& document, const KitSheetPage& page, int pageIndex) {
+PlacedImage DrawSheetPage(cairo_t* cr, const KitDocument& document, const KitSheetPage& page, int pageIndex) {
     const KitPaper& paper = document.paper;
     const double left = (paper.widthPt - SheetWidthPt) / 2;
     const double top = (paper.heightPt - SheetHeightPt) / 2;
@@ -162,7 +161,8 @@ PlacedSheet DrawSheetPage(cairo_t* cr, const KitDocument& document, const KitShe
     if (page.names)
         DrawNamesOverSheet(cr, *page.names, document.chart.settings.colored, left, top, SheetWidthPt / page.sheet->width);
     cairo_show_page(cr);
-    return {pageIndex, page.sheet, left, paper.heightPt - top - SheetHeightPt, SheetWidthPt, SheetHeightPt};
+    return {pageIndex, EncodeSheetImage(*page.sheet), false, left, paper.heightPt - top - SheetHeightPt, SheetWidthPt,
+            SheetHeightPt};
 }
 
 [[noreturn]] void FailRendering(const std::string& fileName, const std::string& reason) {
@@ -178,9 +178,9 @@ void CheckCairo(const std::string& fileName, cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS) FailRendering(fileName, LibraryFailure(cairo_status_to_string(status)));
 }
 
-// The pages without the sheets' images, into memory.
+// The pages without their images, into memory.
 std::vector<std::uint8_t> LayOutKit(const KitDocument& document, const std::string& fileName,
-                                    std::vector<PlacedSheet>& placed) {
+                                    std::vector<PlacedImage>& placed) {
     std::vector<std::uint8_t> layout;
     ByteSink sink = MemorySink(layout);
     cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(WriteToSink, &sink, document.paper.widthPt,
@@ -189,10 +189,7 @@ std::vector<std::uint8_t> LayOutKit(const KitDocument& document, const std::stri
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "sternkarte");
     cairo_t* cr = cairo_create(pdf);
     int pageIndex = 0;
-    if (!document.instructionMarkup.empty()) {
-        DrawInstructionPage(cr, document);
-        ++pageIndex;
-    }
+    if (!document.instructionMarkup.empty()) placed.push_back(DrawInstructionPage(cr, document, pageIndex++));
     for (const KitSheetPage& page : document.sheets) placed.push_back(DrawSheetPage(cr, document, page, pageIndex++));
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
@@ -210,10 +207,10 @@ std::vector<std::uint8_t> LayOutKit(const KitDocument& document, const std::stri
 }  // namespace
 
 void RenderKit(const KitDocument& document, const ByteSink& sink, const std::string& fileName) {
-    std::vector<PlacedSheet> placed;
+    std::vector<PlacedImage> placed;
     const std::vector<std::uint8_t> layout = LayOutKit(document, fileName, placed);
     try {
-        InsertSheetImages(layout, placed, sink);
+        InsertImages(layout, placed, sink);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& failure) {

@@ -1,6 +1,6 @@
 // Lays out the kit as a PDF through cairo's PDF surface, with Pango for the
 // text: the instruction page with the picture, then one page per sheet at
-// 300 dpi, whose image goes in afterwards (sheet_pages.h).
+// 300 dpi; the images go in afterwards (sheet_pages.h).
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "chart/star_chart.h"
 #include "kit/kept_sheet.h"
+#include "kit/sheet_image.h"
 #include "stars/label_placer.h"
 
 // A day of the year and a clock time on the cover's hour ring.
@@ -32,3 +33,10 @@ constexpr double PictureWidthPt = 92 * 72 / 25.4;
 cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const KeptSheet& base, const KeptSheet& pointer,
                                           const KeptSheet& cover, const KitMoment& moment,
                                           const std::vector<PlacedName>& names);
+
+// The picture as the pixel data of a PDF image, red, green, blue, deflated
+// from its runs of one colour (run_deflate.h), which are long where the
+// table and the parts' paper show: some ten times faster than zlib's
+// deflate, for a stream half as large again. Throws std::bad_alloc when
+// memory runs out.
+SheetImage PictureImage(cairo_surface_t* picture);

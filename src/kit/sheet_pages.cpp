@@ -12,7 +12,6 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include "kit/sheet_image.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ Object ColourSpace(const SheetImage& image) {
                              Object::newString(table)});
 }
 
-Object ImageObject(QPDF& pdf, const KeptSheet& sheet) {
-    const SheetImage image = EncodeSheetImage(sheet);
+Object ImageObject(QPDF& pdf, const PlacedImage& placed) {
+    const SheetImage& image = placed.image;
     Object stream = pdf.newStream();
     Object dictionary = stream.getDict();
     dictionary.replaceKey("/Type", Object::newName("/XObject"));
@@ -39,8 +38,7 @@ Object ImageObject(QPDF& pdf, const KeptSheet& sheet) {
     dictionary.replaceKey("/Height", Object::newInteger(image.height));
     dictionary.replaceKey("/ColorSpace", ColourSpace(image));
     dictionary.replaceKey("/BitsPerComponent", Object::newInteger(8));
-    // Shown pixel for pixel, never smoothed.
-    dictionary.replaceKey("/Interpolate", Object::newBool(false));
+    dictionary.replaceKey("/Interpolate", Object::newBool(placed.smoothed));
     stream.replaceStreamData(image.deflated, Object::newName("/FlateDecode"), Object::newNull());
     return stream;
 }
@@ -54,7 +52,7 @@ std::string PdfNumber(double value) {
 }
 
 // The image under everything the page already shows.
-void DrawImageFirst(QPDF& pdf, QPDFPageObjectHelper& page, const PlacedSheet& placed) {
+void DrawImageFirst(QPDF& pdf, QPDFPageObjectHelper& page, const PlacedImage& placed) {
     Object resources = page.getAttribute("/Resources", true);
     if (!resources.isDictionary()) {
         resources = Object::newDictionary();
@@ -63,7 +61,7 @@ void DrawImageFirst(QPDF& pdf, QPDFPageObjectHelper& page, const PlacedSheet& pl
     if (!resources.hasKey("/XObject")) resources.replaceKey("/XObject", Object::newDictionary());
     int suffix = 1;
     const std::string name = resources.getUniqueResourceName("/Sheet", suffix);
-    resources.getKey("/XObject").replaceKey(name, ImageObject(pdf, *placed.sheet));
+    resources.getKey("/XObject").replaceKey(name, ImageObject(pdf, placed));
     const std::string drawing = "q " + PdfNumber(placed.widthPt) + " 0 0 " + PdfNumber(placed.heightPt) + " " +
                                 PdfNumber(placed.leftPt) + " " + PdfNumber(placed.bottomPt) + " cm " + name +
                                 " Do Q\n";
@@ -72,13 +70,13 @@ void DrawImageFirst(QPDF& pdf, QPDFPageObjectHelper& page, const PlacedSheet& pl
 
 }  // namespace
 
-void InsertSheetImages(const std::vector<std::uint8_t>& layout, const std::vector<PlacedSheet>& sheets,
-                       const ByteSink& sink) {
+void InsertImages(const std::vector<std::uint8_t>& layout, const std::vector<PlacedImage>& images,
+                  const ByteSink& sink) {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processMemoryFile("kit", reinterpret_cast<const char*>(layout.data()), layout.size());
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    for (const PlacedSheet& placed : sheets) DrawImageFirst(pdf, pages.at(static_cast<std::size_t>(placed.page)), placed);
+    for (const PlacedImage& placed : images) DrawImageFirst(pdf, pages.at(static_cast<std::size_t>(placed.page)), placed);
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.write();

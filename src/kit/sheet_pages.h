@@ -1,19 +1,22 @@
-// The sheets' images put into the laid-out kit. cairo would hold each sheet
-// as a full image and deflate it at its one fixed level, which costs tens of
-// megabytes and most of the kit's time; here each sheet page of the PDF that
-// cairo laid out gets its image as a ready stream (see sheet_image.h), drawn
-// under the page's own marks and label.
+// The images put into the laid-out kit: the sheets' and the instruction
+// page's picture. cairo would hold each sheet as a full image and deflate
+// it, and the picture too, at its one fixed level, which costs tens of
+// megabytes and most of the kit's time; here each page of the PDF that cairo
+// laid out gets its image as a ready stream (see sheet_image.h), drawn under
+// the page's own marks and text.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "base/byte_sink.h"
-#include "kit/kept_sheet.h"
+#include "kit/sheet_image.h"
 
-struct PlacedSheet {
+struct PlacedImage {
     int page = 0;  // from 0, in the laid-out PDF
-    const KeptSheet* sheet = nullptr;
+    SheetImage image;
+    // A sheet is shown pixel for pixel; the picture, scaled down, smoothed.
+    bool smoothed = false;
     // The image's rectangle in points from the page's lower left corner.
     double leftPt = 0;
     double bottomPt = 0;
@@ -21,9 +24,9 @@ struct PlacedSheet {
     double heightPt = 0;
 };
 
-// Writes `layout` (a whole PDF) with the sheets' images into the sink; a
-// refused write is left to the sink's owner to report. Throws
-// std::runtime_error when the PDF cannot be read or changed, std::bad_alloc
-// when memory runs out.
-void InsertSheetImages(const std::vector<std::uint8_t>& layout, const std::vector<PlacedSheet>& sheets,
-                       const ByteSink& sink);
+// Writes `layout` (a whole PDF) with the images into the sink; a refused
+// write is left to the sink's owner to report. Throws std::runtime_error
+// when the PDF cannot be read or changed, std::bad_alloc when memory runs
+// out.
+void InsertImages(const std::vector<std::uint8_t>& layout, const std::vector<PlacedImage>& images,
+                  const ByteSink& sink);

@@ -1,12 +1,16 @@
 // The sheet's image data as a PDF reader gets it: inflated with zlib and
-// read through the colour table, it must give back every canvas pixel.
+// read through the colour table, it must give back every canvas pixel; the
+// picture's, every pixel of its surface.
 #include "kit/sheet_image.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "kit/kit_picture.h"
 
 namespace {
 
@@ -78,6 +82,38 @@ TEST(SheetImage, ListsEachColourOnceInTheOrderOfFirstUse) {
     const SheetImage image = EncodeSheetImage(KeepSheet(canvas));
     // Red, white, green as 0x00RRGGBB.
     EXPECT_EQ(image.palette, (std::vector<std::uint32_t>{0xFF0000, 0xFFFFFF, 0x00FF00}));
+}
+
+// The picture's pixels are its surface's, whatever the byte above them
+// holds (alpha, or nothing in RGB24).
+TEST(PictureImage, GivesBackEveryPixelAsRedGreenBlue) {
+    struct Case {
+        cairo_format_t format;
+        int width, height;
+    };
+    for (const Case c : {Case{CAIRO_FORMAT_RGB24, 1, 1}, Case{CAIRO_FORMAT_RGB24, 7, 5}, Case{CAIRO_FORMAT_ARGB32, 598, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", format " << c.format);
+        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+            cairo_image_surface_create(c.format, c.width, c.height), &cairo_surface_destroy);
+        unsigned char* data = cairo_image_surface_get_data(surface.get());
+        const int stride = cairo_image_surface_get_stride(surface.get());
+        std::vector<std::uint32_t> expected;  // 0x00BBGGRR, as Decoded gives them
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                // Runs of a few pixels, some across the row's end; the top
+                // byte changes within a run of one colour.
+                const std::uint32_t n = static_cast<std::uint32_t>(x / 4 + y * 3) % 5;
+                const std::uint32_t rgb = 0x102030u * n + 0x0A0B0Cu;
+                reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = static_cast<std::uint32_t>(x % 3) << 24 | rgb;
+                expected.push_back((rgb & 0xFF) << 16 | (rgb & 0xFF00) | rgb >> 16);
+            }
+        cairo_surface_mark_dirty(surface.get());
+        const SheetImage image = PictureImage(surface.get());
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_TRUE(image.palette.empty());
+        EXPECT_EQ(Decoded(image), expected);
+    }
 }
 
 }  // namespace

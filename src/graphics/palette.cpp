@@ -41,13 +41,13 @@ struct StartColor {
     std::uint32_t value;  // 0x00BBGGRR
 };
 
+// The sixteen colours of a VGA text screen, so that each entry is what its
+// name says (a status line shown before the sheets' palette is light red).
 constexpr StartColor StartColors[] = {
-    {White, 0xFFFFFF},     {Black, 0x000000},     {Blue, 0xFF0000},
-    {Green, 0x008000},     {Red, 0x0000FF},       {Brown, 0x000080},
-    {LightBlue, 0xFFFF00}, {LightGreen, 0x00FF00}, {DarkGray, 0x808080},
-    {Yellow, 0x00FFFF},    {LightMagenta, 0xFF00FF}, {Magenta, 0x800080},
-    {LightGray, 0xC0C0C0}, {Cyan, 0x800000},      {LightCyan, 0x008080},
-    {LightRed, 0x808000},
+    {Black, 0x000000},     {Blue, 0xAA0000},         {Green, 0x00AA00},      {Cyan, 0xAAAA00},
+    {Red, 0x0000AA},       {Magenta, 0xAA00AA},      {Brown, 0x0055AA},      {LightGray, 0xAAAAAA},
+    {DarkGray, 0x555555},  {LightBlue, 0xFF5555},    {LightGreen, 0x55FF55}, {LightCyan, 0xFFFF55},
+    {LightRed, 0x5555FF},  {LightMagenta, 0xFF55FF}, {Yellow, 0x55FFFF},     {White, 0xFFFFFF},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "kit/kit_document.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <new>
@@ -61,23 +63,45 @@ double LayoutHeight(PangoLayout* layout) {
     return static_cast<double>(height) / PANGO_SCALE;
 }
 
-// The instruction text at the largest size from 10 points down at which it
-// fits the height: laid out once at 10 points for each size tried, in a
-// column widened as the size shrinks, and drawn scaled down. Unhinted, a
-// text's metrics scale with its size; fonts at one size only are looked up
-// (each size would cost fontconfig a sort of all the fonts).
+// The instruction text at the largest size in steps of a quarter point from
+// 10 points down to 6 at which it fits the height (at 6 points in any case):
+// laid out at 10 points in a column widened as the size shrinks, and drawn
+// scaled down. Unhinted, a text's metrics scale with its size, and fonts at
+// one size only are looked up (each size would cost fontconfig a sort of
+// all the fonts). A wider column never takes more lines, so the height falls
+// with the size; the search starts where the text's area, which goes with
+// the square of its size, would fit, and steps from there. Each layout
+// shapes the whole text: two to four of them, where one for each step from
+// 10 points down took seven at the defaults.
 struct FittedText {
     Layout layout;
     double scale;  // drawn size / 10 points
 };
 
 FittedText FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, double heightPt) {
-    constexpr double LaidOutPt = 10, SmallestPt = 6, StepPt = 0.25;
-    for (double size = LaidOutPt;; size -= StepPt) {
-        const double scale = size / LaidOutPt;
-        Layout layout = NewLayout(cr, markup, LaidOutPt, widthPt / scale);
-        if (LayoutHeight(layout.get()) * scale <= heightPt || size <= SmallestPt) return {std::move(layout), scale};
+    constexpr double LaidOutPt = 10, StepPt = 0.25;
+    constexpr int Steps = 16;  // down to 6 points
+    const auto scaleAt = [](int step) { return (LaidOutPt - step * StepPt) / LaidOutPt; };
+    const auto layoutAt = [&](int step) { return NewLayout(cr, markup, LaidOutPt, widthPt / scaleAt(step)); };
+    Layout fitted = layoutAt(0);
+    const double fullHeight = LayoutHeight(fitted.get());
+    if (fullHeight <= heightPt) return {std::move(fitted), 1};
+    // The text fits at `fitting` (or it is the last step) and not at `tooLarge`.
+    int tooLarge = 0, fitting = Steps;
+    fitted.reset();
+    int step = static_cast<int>(std::ceil((1 - std::sqrt(heightPt / fullHeight)) * LaidOutPt / StepPt));
+    while (fitting - tooLarge > 1) {
+        step = std::clamp(step, tooLarge + 1, fitting - 1);
+        Layout layout = layoutAt(step);
+        if (LayoutHeight(layout.get()) * scaleAt(step) <= heightPt) {
+            fitting = step--;
+            fitted = std::move(layout);
+        } else {
+            tooLarge = step++;
+        }
     }
+    if (!fitted) fitted = layoutAt(fitting);
+    return {std::move(fitted), scaleAt(fitting)};
 }
 
 // The page's text; the picture goes into the rectangle returned, in points

@@ -30,23 +30,34 @@ Surface NewImage(cairo_format_t format, int width, int height) {
     return image;
 }
 
+// The colour sums of a picture pixel: red, green and blue in 16 bits each,
+// which hold Shrink x Shrink times 255; one addition adds all three.
+using ColourSums = std::uint64_t;
+constexpr int SumBits = 16;
+
+ColourSums Spread(std::uint32_t colour) {
+    return static_cast<ColourSums>(colour >> 16 & 0xFF) << 2 * SumBits |
+           static_cast<ColourSums>(colour >> 8 & 0xFF) << SumBits | (colour & 0xFF);
+}
+
 // Adds the runs of one sheet row to the colour sums of the picture row,
-// Shrink sheet pixels to a picture pixel.
-void AddRow(const RowRuns& runs, std::vector<std::uint32_t>& sums) {
-    const std::uint32_t end = static_cast<std::uint32_t>(sums.size() / 3 * Shrink);
+// Shrink sheet pixels to a picture pixel: a run's part of the pixel it
+// starts in, the whole pixels it covers, its part of the one it ends in.
+void AddRow(const RowRuns& runs, std::vector<ColourSums>& sums) {
+    const auto end = static_cast<std::uint32_t>(sums.size() * Shrink);
     std::uint32_t x = 0;
     for (std::size_t i = 0; i < runs.count && x < end; ++i) {
-        const std::uint32_t c = runs.colours[i];
-        const std::uint32_t red = c >> 16 & 0xFF, green = c >> 8 & 0xFF, blue = c & 0xFF;
-        for (std::uint32_t left = std::min(runs.lengths[i], end - x); left > 0;) {
-            const std::uint32_t cell = x / Shrink;
-            const std::uint32_t n = std::min(left, (cell + 1) * Shrink - x);
-            std::uint32_t* s = &sums[static_cast<std::size_t>(cell) * 3];
-            s[0] += red * n;
-            s[1] += green * n;
-            s[2] += blue * n;
+        const ColourSums colour = Spread(runs.colours[i]);
+        const std::uint32_t runEnd = std::min(x + runs.lengths[i], end);
+        if (x % Shrink != 0) {
+            const std::uint32_t n = std::min(runEnd - x, Shrink - x % Shrink);
+            sums[x / Shrink] += colour * n;
             x += n;
-            left -= n;
+        }
+        for (; x + Shrink <= runEnd; x += Shrink) sums[x / Shrink] += colour * Shrink;
+        if (x < runEnd) {
+            sums[x / Shrink] += colour * (runEnd - x);
+            x = runEnd;
         }
     }
 }
@@ -60,15 +71,16 @@ Surface ShrinkSheet(const KeptSheet& sheet) {
     unsigned char* data = cairo_image_surface_get_data(image.get());
     const int stride = cairo_image_surface_get_stride(image.get());
     KeptSheetRows rows(sheet);
-    std::vector<std::uint32_t> sums(static_cast<std::size_t>(width) * 3);
+    std::vector<ColourSums> sums(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
         for (int k = 0; k < Shrink; ++k) AddRow(rows.NextRowRuns(), sums);
         auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t* s = &sums[static_cast<std::size_t>(x) * 3];
-            constexpr std::uint32_t n = Shrink * Shrink;
-            out[x] = 0xFF000000u | (s[0] / n) << 16 | (s[1] / n) << 8 | s[2] / n;
+            constexpr ColourSums n = Shrink * Shrink, Lane = (1u << SumBits) - 1;
+            const ColourSums s = sums[static_cast<std::size_t>(x)];
+            out[x] = static_cast<std::uint32_t>(0xFF000000u | (s >> 2 * SumBits & Lane) / n << 16 |
+                                                (s >> SumBits & Lane) / n << 8 | (s & Lane) / n);
         }
     }
     cairo_surface_mark_dirty(image.get());

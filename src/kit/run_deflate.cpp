@@ -192,17 +192,25 @@ struct HuffmanCode {
         : lengths(CodeLengths(counts, limit)), codes(CanonicalCodes(lengths)) {}
 };
 
+// Bits from the lowest, as deflate packs them; put out four bytes at a time.
 class BitWriter {
 public:
     explicit BitWriter(std::string& out) : out_(out) {}
+    // `count` up to 32.
     void Bits(std::uint32_t bits, std::uint32_t count) {
         buffer_ |= static_cast<std::uint64_t>(bits) << count_;
         count_ += count;
-        for (; count_ >= 8; count_ -= 8, buffer_ >>= 8) out_.push_back(static_cast<char>(buffer_ & 0xFF));
+        if (count_ < 32) return;
+        const char bytes[4] = {static_cast<char>(buffer_), static_cast<char>(buffer_ >> 8),
+                               static_cast<char>(buffer_ >> 16), static_cast<char>(buffer_ >> 24)};
+        out_.append(bytes, 4);
+        buffer_ >>= 32;
+        count_ -= 32;
     }
     void Symbol(const HuffmanCode& code, std::size_t symbol) { Bits(code.codes[symbol], code.lengths[symbol]); }
+    // Pads the last byte with zeros and puts out what is left.
     void ToByte() {
-        if (count_ > 0) Bits(0, 8 - count_);
+        for (; count_ > 0; count_ = count_ > 8 ? count_ - 8 : 0, buffer_ >>= 8) out_.push_back(static_cast<char>(buffer_));
     }
 
 private:

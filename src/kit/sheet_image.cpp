@@ -1,6 +1,7 @@
 #include "kit/sheet_image.h"
 
-#include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "kit/run_deflate.h"
 
@@ -8,33 +9,43 @@ namespace {
 
 constexpr std::size_t MaxIndexedColours = 256;
 
-// The distinct colours in the order of first use; empty past 256 of them.
-std::vector<std::uint32_t> SheetPalette(const KeptSheet& sheet) {
+// The distinct colours in the order of first use and each run's index into
+// them; both empty past 256 colours.
+struct IndexedRuns {
     std::vector<std::uint32_t> palette;
+    std::vector<std::uint8_t> indices;
+};
+
+IndexedRuns IndexRuns(const KeptSheet& sheet) {
+    IndexedRuns indexed;
+    indexed.indices.reserve(sheet.colours.size());
+    std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
     for (const std::uint32_t colour : sheet.colours) {
-        if (std::find(palette.begin(), palette.end(), colour) != palette.end()) continue;
-        if (palette.size() == MaxIndexedColours) return {};
-        palette.push_back(colour);
+        auto [place, added] = indexOf.try_emplace(colour, static_cast<std::uint8_t>(indexed.palette.size()));
+        if (added) {
+            if (indexed.palette.size() == MaxIndexedColours) return {};
+            indexed.palette.push_back(colour);
+        }
+        indexed.indices.push_back(place->second);
     }
-    return palette;
+    return indexed;
 }
 
 }  // namespace
 
 SheetImage EncodeSheetImage(const KeptSheet& sheet) {
-    SheetImage image{sheet.width, sheet.height, SheetPalette(sheet), {}};
+    IndexedRuns indexed = IndexRuns(sheet);
+    SheetImage image{sheet.width, sheet.height, std::move(indexed.palette), {}};
     // The runs follow each other row by row from the top, as the image's bytes do.
-    image.deflated = DeflateRuns([&sheet, &palette = image.palette](const RunVisitor& visit) {
+    image.deflated = DeflateRuns([&sheet, &indices = indexed.indices](const RunVisitor& visit) {
         for (std::size_t i = 0; i < sheet.colours.size(); ++i) {
-            const std::uint32_t colour = sheet.colours[i];
-            if (palette.empty()) {
+            if (indices.empty()) {
+                const std::uint32_t colour = sheet.colours[i];
                 const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(colour >> 16),
                                              static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour)};
                 visit(rgb, 3, sheet.lengths[i]);
             } else {
-                const auto index =
-                    static_cast<std::uint8_t>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
-                visit(&index, 1, sheet.lengths[i]);
+                visit(&indices[i], 1, sheet.lengths[i]);
             }
         }
     });

@@ -7,25 +7,29 @@ namespace labels {
 
 namespace {
 
-constexpr double Cell = 64;
-constexpr int Columns = 48, Rows = 40;  // beyond a sheet of 2680 x 2280
+// Beyond a sheet of 2680 x 2280.
+constexpr double CoveredWidth = 3072, CoveredHeight = 2560;
 
 }  // namespace
 
-CellGrid::CellGrid() : cells_(Columns * Rows) {}
+CellGrid::CellGrid(double cell)
+    : cell_(cell),
+      columns_(static_cast<int>(std::ceil(CoveredWidth / cell))),
+      rows_(static_cast<int>(std::ceil(CoveredHeight / cell))),
+      cells_(static_cast<std::size_t>(columns_ * rows_)) {}
 
-CellGrid::Range CellGrid::CellsOf(Vector centre, double reach) {
-    const auto index = [](double v, int count) {
-        return static_cast<int>(std::clamp(std::floor(v / Cell), 0.0, count - 1.0));
+CellGrid::Range CellGrid::CellsOf(Vector centre, double reach) const {
+    const auto index = [this](double v, int count) {
+        return static_cast<int>(std::clamp(std::floor(v / cell_), 0.0, count - 1.0));
     };
-    return {index(centre.x - reach, Columns), index(centre.y - reach, Rows), index(centre.x + reach, Columns),
-            index(centre.y + reach, Rows)};
+    return {index(centre.x - reach, columns_), index(centre.y - reach, rows_), index(centre.x + reach, columns_),
+            index(centre.y + reach, rows_)};
 }
 
 void CellGrid::Insert(std::size_t id, Vector centre, double reach) {
     const Range r = CellsOf(centre, reach);
     for (int y = r.top; y <= r.bottom; ++y)
-        for (int x = r.left; x <= r.right; ++x) cells_[static_cast<std::size_t>(y * Columns + x)].push_back(id);
+        for (int x = r.left; x <= r.right; ++x) cells_[static_cast<std::size_t>(y * columns_ + x)].push_back(id);
     if (id >= seen_.size()) seen_.resize(id + 1, 0);
 }
 
@@ -33,7 +37,7 @@ void CellGrid::Remove(std::size_t id, Vector centre, double reach) {
     const Range r = CellsOf(centre, reach);
     for (int y = r.top; y <= r.bottom; ++y)
         for (int x = r.left; x <= r.right; ++x) {
-            std::vector<std::size_t>& cell = cells_[static_cast<std::size_t>(y * Columns + x)];
+            std::vector<std::size_t>& cell = cells_[static_cast<std::size_t>(y * columns_ + x)];
             cell.erase(std::remove(cell.begin(), cell.end(), id), cell.end());
         }
 }
@@ -47,7 +51,7 @@ const std::vector<std::size_t>& CellGrid::Near(Vector centre, double reach) cons
     const Range r = CellsOf(centre, reach);
     for (int y = r.top; y <= r.bottom; ++y)
         for (int x = r.left; x <= r.right; ++x)
-            for (const std::size_t id : cells_[static_cast<std::size_t>(y * Columns + x)])
+            for (const std::size_t id : cells_[static_cast<std::size_t>(y * columns_ + x)])
                 if (seen_[id] != round_) {
                     seen_[id] = round_;
                     found_.push_back(id);

@@ -12,7 +12,8 @@ namespace labels {
 
 class CellGrid {
 public:
-    CellGrid();
+    // Cells of `cell` pixels square: about the size of the things filed.
+    explicit CellGrid(double cell);
 
     // Files the thing `id` as a circle; Remove takes the same circle back.
     void Insert(std::size_t id, Vector centre, double reach);
@@ -26,8 +27,10 @@ private:
     struct Range {
         int left, top, right, bottom;
     };
-    static Range CellsOf(Vector centre, double reach);
+    Range CellsOf(Vector centre, double reach) const;
 
+    double cell_;
+    int columns_, rows_;
     std::vector<std::vector<std::size_t>> cells_;
     // Near()'s answer and the marks that keep an id from coming twice.
     mutable std::vector<std::size_t> found_;

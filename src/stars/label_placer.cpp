@@ -25,8 +25,12 @@ constexpr double OptionalWeight = 0.05;
 constexpr int TabuSteps = 12;
 // How many of the lightest places a name looks at more closely, and how
 // much of its weight a name in the way counts when it has room elsewhere.
-constexpr std::size_t LookAhead = 12;
+constexpr std::size_t LookAhead = 24;
 constexpr double MovableShare = 0.1;
+
+// The cells of the grids of the symbols and of the names, about their size.
+constexpr double ObstacleCell = 32;
+constexpr double NameCell = 128;
 
 struct Obstacle {
     Vector centre;
@@ -57,9 +61,11 @@ struct Wanted {
     double fromPole = 0;  // how near the pole its star or figure comes
 };
 
-double Diagonal(const Box& box) { return std::hypot(box.halfWidth, box.halfHeight); }
+// std::hypot guards against overflow that sheet pixels never come near, at
+// several times the cost: these run for every pair of boxes compared.
+double Diagonal(const Box& box) { return std::sqrt(box.halfWidth * box.halfWidth + box.halfHeight * box.halfHeight); }
 
-double Distance(Vector a, Vector b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Distance(Vector a, Vector b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
 // The symbols no name may cover, filed by where they are.
 class ObstacleGrid {
@@ -78,7 +84,7 @@ public:
 
 private:
     std::vector<Obstacle> obstacles_;
-    labels::CellGrid grid_;
+    labels::CellGrid grid_{ObstacleCell};
 };
 
 // The names placed so far: each wanted name's place, if it has one, and
@@ -88,7 +94,7 @@ struct Board {
     const ObstacleGrid& obstacles;
     std::vector<Wanted>& wanted;
     std::vector<std::optional<Place>> placed;
-    labels::CellGrid grid;
+    labels::CellGrid grid{NameCell};
 };
 
 bool Blocked(const Board& board, const Box& box) {
@@ -97,8 +103,9 @@ bool Blocked(const Board& board, const Box& box) {
 }
 
 bool Meet(const Box& a, const Box& b) {
-    return Distance(a.centre, b.centre) < Diagonal(a) + Diagonal(b) + labels::NameGap &&
-           labels::BoxesMeet(a, b, labels::NameGap);
+    const double dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y;
+    const double reach = Diagonal(a) + Diagonal(b) + labels::NameGap;
+    return dx * dx + dy * dy < reach * reach && labels::BoxesMeet(a, b, labels::NameGap);
 }
 
 // The placed names the box would meet, by their index in board.wanted.
@@ -161,12 +168,12 @@ bool PlaceFirstFree(Board& board, std::size_t i) {
     });
 }
 
-// Whether the placed name v has another free place that keeps clear of
-// `kept`.
-bool HasRoomBeside(Board& board, std::size_t v, const Box& kept) {
-    const std::vector<Place>& places = ClearPlaces(board, board.wanted[v]);
-    return std::any_of(places.begin(), places.end(),
-                       [&](const Place& place) { return !Meet(place.box, kept) && Free(board, place.box, v); });
+// The free places of the placed name v, as if it were not there.
+std::vector<const Place*> RoomOf(Board& board, std::size_t v) {
+    std::vector<const Place*> room;
+    for (const Place& place : ClearPlaces(board, board.wanted[v]))
+        if (Free(board, place.box, v)) room.push_back(&place);
+    return room;
 }
 
 std::size_t Missing(const Board& board) {
@@ -199,32 +206,45 @@ void PushAside(Board& board, std::deque<std::size_t> waiting) {
         // The places by what the names in their way weigh, a later place a
         // little more, so that the nearer of equals wins.
         std::vector<std::pair<double, std::size_t>> ranked;
+        const std::size_t tabu = step - pushedAt[u] < TabuSteps ? pushedBy[u] : SIZE_MAX;
         for (std::size_t k = 0; k < places.size(); ++k) {
+            const Box& box = places[k].box;
             double cost = 1e-6 * static_cast<double>(k);
-            for (const std::size_t v : InTheWay(board, places[k].box)) {
-                // It does not push straight back the name that pushed it.
-                if (pushedBy[u] == v && step - pushedAt[u] < TabuSteps) cost = INFINITY;
-                cost += weight[v];
-            }
+            for (const std::size_t v : board.grid.Near(box.centre, Diagonal(box) + labels::NameGap))
+                if (Meet(box, board.placed[v]->box)) {
+                    // It does not push straight back the name that pushed it.
+                    if (v == tabu) cost = INFINITY;
+                    cost += weight[v];
+                }
             if (cost < INFINITY) ranked.emplace_back(cost, k);
         }
         const std::size_t looked = std::min(ranked.size(), LookAhead);
         std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(looked), ranked.end());
         // Of the lightest, the one whose names in the way have free places
         // to go to, beside it, weighs less.
+        std::vector<std::optional<std::vector<const Place*>>> room(count);
+        const auto hasRoomBeside = [&](std::size_t v, const Box& kept) {
+            if (!room[v]) room[v] = RoomOf(board, v);
+            return std::any_of(room[v]->begin(), room[v]->end(), [&](const Place* p) { return !Meet(p->box, kept); });
+        };
         const Place* chosen = nullptr;
         double lowest = INFINITY;
         for (std::size_t r = 0; r < looked; ++r) {
             const Place& place = places[ranked[r].second];
             double cost = 1e-6 * static_cast<double>(ranked[r].second);
             for (const std::size_t v : InTheWay(board, place.box))
-                cost += weight[v] * (HasRoomBeside(board, v, place.box) ? MovableShare : 1);
+                cost += weight[v] * (hasRoomBeside(v, place.box) ? MovableShare : 1);
             if (cost < lowest) {
                 lowest = cost;
                 chosen = &place;
             }
         }
-        if (!chosen) continue;  // no place clear of the symbols at all
+        if (!chosen) {
+            // Each of its places pushes straight back: it waits its turn
+            // again, unless it has no place clear of the symbols at all.
+            if (!places.empty()) waiting.push_back(u);
+            continue;
+        }
         const std::vector<std::size_t> pushed = InTheWay(board, chosen->box);
         for (const std::size_t v : pushed) {
             Lift(board, v);
@@ -355,7 +375,7 @@ std::vector<Wanted> ConstellationsWanted(const LabelChart& chart, const StarTabl
 // The names placed in the order given: each at its first free place, then
 // those the chart must carry that found none pushing others aside.
 NamePlacement PlaceInOrder(const LabelChart& chart, const ObstacleGrid& obstacles, std::vector<Wanted>& wanted) {
-    Board board{chart, obstacles, wanted, std::vector<std::optional<Place>>(wanted.size()), {}};
+    Board board{chart, obstacles, wanted, std::vector<std::optional<Place>>(wanted.size())};
     // The names the chart must carry have every place before the others
     // take any.
     std::deque<std::size_t> waiting;

@@ -13,7 +13,7 @@ namespace {
 constexpr double LatticeStep = 6;
 constexpr std::size_t MaxLatticePlaces = 1600;
 
-double Distance(Vector a, Vector b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Distance(Vector a, Vector b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
 Vector Point(SheetPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 

@@ -1,0 +1,68 @@
+// What the kit's names cost on the default chart (latitude 50.24 north,
+// limit 4.5): measured with the kit's fonts and placed, then set as text on
+// a PDF page written to nowhere, and drawn into an image the size of the
+// instruction page's picture.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include "chart/chart_settings.h"
+#include "chart/sky_geometry.h"
+#include "kit/kit_names.h"
+
+namespace {
+
+StarChart DefaultChart() {
+    ChartSettings settings;
+    settings.latitude = 50.24L;
+    settings.limitingMagnitude = 4.5L;
+    settings.colored = true;
+    // The program's own readers, in the shipped data folder.
+    std::filesystem::current_path(std::string(STERNKARTE_SOURCE_DIR) + "/data");
+    return DeriveChart(settings, AnswerTexts{}, {2680, 2280, 40});
+}
+
+void BM_KitNamesPlaced(benchmark::State& state) {
+    const StarChart chart = DefaultChart();
+    for (auto _ : state) benchmark::DoNotOptimize(PlaceKitNames(chart));
+}
+
+cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+// A page of A4 landscape with the sheet at its true size, finished, so that
+// the fonts' subsets are made and written.
+void BM_KitNamesOnPdfPage(benchmark::State& state) {
+    const std::vector<PlacedName> names = PlaceKitNames(DefaultChart()).names;
+    for (auto _ : state) {
+        cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Discard, nullptr, 841.89, 595.28);
+        cairo_t* cr = cairo_create(pdf);
+        DrawNamesOverSheet(cr, names, true, 99, 24, 72.0 / 300);
+        cairo_show_page(cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(pdf);
+        cairo_surface_destroy(pdf);
+    }
+}
+
+// The picture is the sheet shrunk four times.
+void BM_KitNamesOnPicture(benchmark::State& state) {
+    const std::vector<PlacedName> names = PlaceKitNames(DefaultChart()).names;
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 670, 570);
+        cairo_t* cr = cairo_create(image);
+        cairo_scale(cr, 0.25, 0.25);
+        DrawNames(cr, names, true);
+        cairo_destroy(cr);
+        cairo_surface_destroy(image);
+    }
+}
+
+BENCHMARK(BM_KitNamesPlaced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitNamesOnPdfPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitNamesOnPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,7 +1,9 @@
 // What the kit's names cost on the default chart (latitude 50.24 north,
 // limit 4.5): measured with the kit's fonts and placed, then set as text on
 // a PDF page written to nowhere, and drawn into an image the size of the
-// instruction page's picture.
+// instruction page's picture; and placed on the most crowded charts, at 0.3
+// and 5 south, where the whole sky is on the disc and its southern crowd
+// about the middle.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,9 +18,9 @@
 
 namespace {
 
-StarChart DefaultChart() {
+StarChart DefaultChart(long double latitude = 50.24L) {
     ChartSettings settings;
-    settings.latitude = 50.24L;
+    settings.latitude = latitude;
     settings.limitingMagnitude = 4.5L;
     settings.colored = true;
     // The program's own readers, in the shipped data folder.
@@ -26,10 +28,14 @@ StarChart DefaultChart() {
     return DeriveChart(settings, AnswerTexts{}, {2680, 2280, 40});
 }
 
-void BM_KitNamesPlaced(benchmark::State& state) {
-    const StarChart chart = DefaultChart();
+void PlacedAt(benchmark::State& state, long double latitude) {
+    const StarChart chart = DefaultChart(latitude);
     for (auto _ : state) benchmark::DoNotOptimize(PlaceKitNames(chart));
 }
+
+void BM_KitNamesPlaced(benchmark::State& state) { PlacedAt(state, 50.24L); }
+void BM_KitNamesPlacedCrowded(benchmark::State& state) { PlacedAt(state, -0.3L); }
+void BM_KitNamesPlacedFiveSouth(benchmark::State& state) { PlacedAt(state, -5); }
 
 cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
 
@@ -62,6 +68,8 @@ void BM_KitNamesOnPicture(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KitNamesPlaced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitNamesPlacedCrowded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitNamesPlacedFiveSouth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KitNamesOnPdfPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KitNamesOnPicture)->Unit(benchmark::kMillisecond);
 

@@ -43,7 +43,7 @@ void InputString(const std::string& prompt, std::string& answer, const std::stri
     std::string typed = answer;
     // What the questions wrote so far (the headings, a bell) is seen while
     // the dialog waits.
-    ShowCurrentImage();
+    ShowWindowCanvas();
     if (!platform::Current().runDialog(request, typed)) EscBtnClick();
     answer = typed;
 }

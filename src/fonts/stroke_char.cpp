@@ -45,9 +45,9 @@ std::optional<StrokeCommand> ReadCommand(const std::vector<std::uint8_t>& image,
 }
 
 // The polyline through the points, each joined to the one before.
-void DrawPolyline(const std::vector<PixelPoint>& points, std::size_t count, std::int32_t color) {
-    StrokeText.FontMoveTo(points[0].x, points[0].y);
-    for (std::size_t i = 1; i < count; ++i) StrokeText.FontLineTo(points[i].x, points[i].y, color);
+void DrawPolyline(SheetCanvas& sheet, const std::vector<PixelPoint>& points, std::size_t count, std::int32_t color) {
+    StrokeText.FontMoveTo(sheet, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < count; ++i) StrokeText.FontLineTo(sheet, points[i].x, points[i].y, color);
 }
 
 std::int64_t InkBetween(PixelPoint a, PixelPoint b) {
@@ -63,7 +63,7 @@ std::optional<std::int64_t> FirstCommand(const StrokeFontHeader& h, std::uint8_t
 
 }  // namespace
 
-void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
+void DrawStrokeChar(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
                     std::int32_t& maxX) {
     maxX = 0;
     if (!Fonts.font) return;
@@ -81,13 +81,13 @@ void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uin
         if (!command || inkLeft < 0) {
             // The file ends inside the character, or the character is too
             // long: what was read before is drawn.
-            if (run.size() >= 2) DrawPolyline(run, run.size(), color);
+            if (run.size() >= 2) DrawPolyline(sheet, run, run.size(), color);
             return;
         }
         maxX = std::max(maxX, command->x);
         run.push_back(point);
         if (!command->penDown && run.size() >= 2) {
-            DrawPolyline(run, run.size() - 1, color);
+            DrawPolyline(sheet, run, run.size() - 1, color);
             run.erase(run.begin(), run.end() - 1);
         }
         if (command->last) return;

@@ -22,7 +22,7 @@ constexpr std::uint8_t SharpS = 225;
 
 StrokeTextBox Measured;
 
-void ExtendMeasured(std::int32_t x, std::int32_t y) {
+void ExtendMeasured(SheetCanvas&, std::int32_t x, std::int32_t y) {
     if (Measured.empty) {
         Measured = {false, x, y, x, y};
         return;
@@ -33,7 +33,7 @@ void ExtendMeasured(std::int32_t x, std::int32_t y) {
     Measured.bottom = std::max(Measured.bottom, y);
 }
 
-void MeasureLineTo(std::int32_t x, std::int32_t y, std::int32_t) { ExtendMeasured(x, y); }
+void MeasureLineTo(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t) { ExtendMeasured(sheet, x, y); }
 
 long double Radians(long double degrees) { return degrees * std::numbers::pi_v<long double> / 180; }
 
@@ -57,50 +57,51 @@ void SetUpStrokeTextForSheets() {
 
 void SetFontScale(double scale) { StrokeText.FontScale = scale; }
 
-void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
+void DrawStrokeString(SheetCanvas& sheet, std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
     if (!Fonts.font) return;
     for (const char character : text) {
         std::uint8_t code = static_cast<std::uint8_t>(character);
         if (code == SharpSReplaced) code = SharpS;
         std::int32_t maxX = 0;
-        DrawStrokeChar(x, y, color, code, maxX);
+        DrawStrokeChar(sheet, x, y, color, code, maxX);
         x += XCosTerm(*Fonts.font, maxX);
         y -= XSinTerm(*Fonts.font, maxX);
     }
 }
 
-// The strokes go to hooks that only widen the box; the pen of the sheet
-// stays where it was.
+// The strokes go to hooks that only widen the box, on a sheet without
+// pixels.
 StrokeTextBox MeasureStrokeText(std::int32_t x, std::int32_t y, const std::string& text) {
     const StrokeTextState kept = StrokeText;
     StrokeText.FontMoveTo = ExtendMeasured;
     StrokeText.FontLineTo = MeasureLineTo;
     Measured = StrokeTextBox{};
-    DrawStrokeText(x, y, text, 0);
+    SheetCanvas nowhere;
+    DrawStrokeText(nowhere, x, y, text, 0);
     StrokeText = kept;
     return Measured;
 }
 
-void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
-    DrawStrokeTextAngle(x, y, 0, text, color);
+void DrawStrokeText(SheetCanvas& sheet, std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color) {
+    DrawStrokeTextAngle(sheet, x, y, 0, text, color);
 }
 
-void DrawStrokeTextAngle(std::int32_t x, std::int32_t y, std::int32_t angle,
+void DrawStrokeTextAngle(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t angle,
                          const std::string& text, std::int32_t color) {
     if (!Fonts.font) return;
     BuildStrokeTransform(Fonts.FontCellWidth, Fonts.FontCellHeight, angle);
-    DrawStrokeString(x, y, text, color);
+    DrawStrokeString(sheet, x, y, text, color);
 }
 
-void DrawFontChar(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
+void DrawFontChar(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
                   std::uint8_t code) {
     if (!Fonts.font) return;
     BuildStrokeTransform(Fonts.FontCellWidth, Fonts.FontCellHeight, angle);
     std::int32_t maxX = 0;
-    DrawStrokeChar(x, y, color, code, maxX);
+    DrawStrokeChar(sheet, x, y, color, code, maxX);
 }
 
-void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
+void DrawStrokeTextOnCircle(SheetCanvas& sheet, std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
                             std::int32_t step, const std::string& text, std::int32_t color,
                             bool reversed) {
     if (!Fonts.font) return;
@@ -110,6 +111,6 @@ void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, st
         const std::int32_t x = cx + Round(std::sin(Radians(a)) * r);
         const std::int32_t y = cy + Round(std::cos(Radians(a)) * r);
         const char character = reversed ? text[n - 1 - i] : text[i];
-        DrawFontChar(x, y, reversed ? a + 180 : a, color, static_cast<std::uint8_t>(character));
+        DrawFontChar(sheet, x, y, reversed ? a + 180 : a, color, static_cast<std::uint8_t>(character));
     }
 }

@@ -2,18 +2,21 @@
 // Texts are code page 437.
 // Contents: StrokeTextState (StrokeText) and its set-ups; the scale;
 // measuring; drawing texts and characters (stroke_char.cpp); the stroke
-// transform (stroke_transform.cpp). Units: points are pixels of the
-// current target, y down; angles are degrees counter-clockwise
+// transform (stroke_transform.cpp). Every text draws on the sheet it is
+// given, through the hooks. Units: points are pixels of the sheet, y down;
+// angles are degrees counter-clockwise
 // (a text at angle 90 runs upwards); colours are palette numbers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "graphics/sheet_ops.h"
+
 struct StrokeTextState {
     double FontScale = 1.0;
-    void (*FontMoveTo)(std::int32_t x, std::int32_t y) = nullptr;          // SheetMoveTo
-    void (*FontLineTo)(std::int32_t x, std::int32_t y, std::int32_t color) = nullptr;  // SheetLineTo
+    void (*FontMoveTo)(SheetCanvas& sheet, std::int32_t x, std::int32_t y) = nullptr;  // SheetMoveTo
+    void (*FontLineTo)(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t color) = nullptr;  // SheetLineTo
     std::int32_t StrokeCharWidth = 0;
     std::int32_t StrokeLineHeight = 0;
 };
@@ -39,24 +42,24 @@ StrokeTextBox MeasureStrokeText(std::int32_t x, std::int32_t y, const std::strin
 
 // A text whose first letter's origin is (x, y), horizontal or turned by
 // `angle`.
-void DrawStrokeText(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
-void DrawStrokeTextAngle(std::int32_t x, std::int32_t y, std::int32_t angle,
+void DrawStrokeText(SheetCanvas& sheet, std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
+void DrawStrokeTextAngle(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t angle,
                          const std::string& text, std::int32_t color);
 // Letter by letter round the circle of centre (cx, cy) and radius r: the
 // letters stand `step` degrees apart, centred on `start`; an angle a puts a
 // letter at (cx + r sin a, cy + r cos a), 0 straight down, and turns it by a
 // (by a + 180, tops outward and the last letter first, when `reversed`).
-void DrawStrokeTextOnCircle(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
+void DrawStrokeTextOnCircle(SheetCanvas& sheet, std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t start,
                             std::int32_t step, const std::string& text, std::int32_t color,
                             bool reversed);
 // One character at origin (x, y) turned by `angle`.
-void DrawFontChar(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
+void DrawFontChar(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t color,
                   std::uint8_t code);
 // The loaded font's tables for a cell of cellWidth x cellHeight (pixels at
 // scale 1) at the current scale, turned by `angle`.
 void BuildStrokeTransform(std::int32_t cellWidth, std::int32_t cellHeight, std::int32_t angle);
 // One character with the current transform; maxX is its widest x in font
 // units.
-void DrawStrokeChar(std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
+void DrawStrokeChar(SheetCanvas& sheet, std::int32_t x, std::int32_t y, std::int32_t color, std::uint8_t code,
                     std::int32_t& maxX);
-void DrawStrokeString(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);
+void DrawStrokeString(SheetCanvas& sheet, std::int32_t x, std::int32_t y, const std::string& text, std::int32_t color);

@@ -65,7 +65,7 @@ std::string RingBells(const std::string& text) {
 
 void ClearScreen() {
     Draw.StatusText.clear();
-    Canvas& canvas = DrawCanvas();
+    Canvas& canvas = WindowCanvas;
     const std::uint32_t brushColor = canvas.brush.color;
     canvas.brush.color = WindowColor;
     CanvasFillRect(canvas, 0, 0, Draw.ScreenWidth, Draw.ScreenHeight);
@@ -76,13 +76,12 @@ std::int32_t MaxX() { return platform::Current().clientWidth() - 1; }
 
 std::int32_t MaxY() { return platform::Current().clientHeight() - 1; }
 
-void DrawPixel(std::int32_t x, std::int32_t y, std::int32_t color) {
-    CanvasSetPixel(DrawCanvas(), x, y, PaletteColor(color));
+void DrawPixel(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t color) {
+    CanvasSetPixel(canvas, x, y, PaletteColor(color));
 }
 
-void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+void DrawLine(Canvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
               std::int32_t color) {
-    Canvas& canvas = DrawCanvas();
     canvas.pen.color = PaletteColor(color);
     CanvasLine(canvas, x1, y1, x2, y2);
 }
@@ -96,7 +95,7 @@ void SetTextBackground(std::int32_t color) { Draw.TextBackground = color; }
 
 void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& typed, std::int32_t color) {
     const std::string text = RingBells(typed);
-    Canvas& canvas = DrawCanvas();
+    Canvas& canvas = WindowCanvas;
     const CanvasBrush brush = canvas.brush;
     if (Draw.TextBackground == -1) {
         canvas.brush.style = BrushStyle::Clear;
@@ -111,7 +110,7 @@ void DrawTextAt(std::int32_t x, std::int32_t y, const std::string& typed, std::i
     canvas.brush = brush;
 }
 
-void SetFill(std::int32_t intensity, std::int32_t color, std::int32_t border) {
+void SetFill(Canvas& canvas, std::int32_t intensity, std::int32_t color, std::int32_t border) {
     // A negative intensity is taken as no light at all: below 0 the channel
     // values would turn negative and spill into the neighbouring bytes.
     const std::int32_t level = std::clamp(Round(intensity * IntensityToLevel), 0, 255);
@@ -120,13 +119,12 @@ void SetFill(std::int32_t intensity, std::int32_t color, std::int32_t border) {
         return static_cast<std::uint32_t>(Round((value & 0xFF) / 255.0L * level));
     };
     Draw.FillColor = channel(c) + channel(c >> 8) * 256 + channel(c >> 16) * 65536;
-    DrawCanvas().brush.color = Draw.FillColor;
+    canvas.brush.color = Draw.FillColor;
     Draw.BorderHidden = border == color;
     Draw.BorderColor = border;
 }
 
-void FillBar(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    Canvas& canvas = DrawCanvas();
+void FillBar(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
     const PenStyle penStyle = canvas.pen.style;
     const std::uint32_t brushColor = canvas.brush.color;
     const std::int32_t right = AddSaturated(x, width);
@@ -135,17 +133,17 @@ void FillBar(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t he
     CanvasFillRect(canvas, x, y, right, bottom);
     if (!Draw.BorderHidden) {
         canvas.pen.style = PenStyle::Solid;
-        DrawLine(x, y, right, y, Draw.BorderColor);
-        DrawLine(right, y, right, bottom, Draw.BorderColor);
-        DrawLine(right, bottom, x, bottom, Draw.BorderColor);
-        DrawLine(x, bottom, x, y, Draw.BorderColor);
+        DrawLine(canvas, x, y, right, y, Draw.BorderColor);
+        DrawLine(canvas, right, y, right, bottom, Draw.BorderColor);
+        DrawLine(canvas, right, bottom, x, bottom, Draw.BorderColor);
+        DrawLine(canvas, x, bottom, x, y, Draw.BorderColor);
     }
     canvas.pen.style = penStyle;
     canvas.brush.color = brushColor;
 }
 
 void SetTextFont(const std::string& name, std::int32_t size, FontStyle style) {
-    Canvas& canvas = DrawCanvas();
+    Canvas& canvas = WindowCanvas;
     canvas.font.name = name;
     canvas.font.size = size;
     canvas.font.pixelHeight = 0;  // a size in points, unlike the window's font
@@ -161,7 +159,7 @@ void SetTextCursor(std::int32_t x, std::int32_t y) {
 
 void WriteText(const std::string& typed) {
     const std::string text = RingBells(typed);
-    const std::int32_t w = CanvasTextWidth(DrawCanvas(), text);
+    const std::int32_t w = CanvasTextWidth(WindowCanvas, text);
     if (MaxX() < std::int64_t{Draw.TextCursorX} + w) {
         // The left margin is one letter wide.
         Draw.TextCursorX = Draw.TextCharWidth;
@@ -179,21 +177,20 @@ void WriteLine(const std::string& text) {
         Draw.TextCursorY = AddSaturated(Draw.TextCursorY, Draw.TextLineHeight);
 }
 
-void SetPenWidth(std::int32_t width) { DrawCanvas().pen.width = width; }
+void SetPenWidth(Canvas& canvas, std::int32_t width) { canvas.pen.width = width; }
 
-void SetPenColor(std::int32_t color) { DrawCanvas().pen.color = PaletteColor(color); }
+void SetPenColor(Canvas& canvas, std::int32_t color) { canvas.pen.color = PaletteColor(color); }
 
-void DrawArc(std::int32_t x, std::int32_t y, std::int32_t radius, double startAngle,
+void DrawArc(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t radius, double startAngle,
              double endAngle) {
     int x3 = 0, y3 = 0, x4 = 0, y4 = 0;
     RayPoint(x, y, startAngle, x3, y3);
     RayPoint(x, y, endAngle, x4, y4);
-    CanvasArc(DrawCanvas(), AddSaturated(x, -std::int64_t{radius}), AddSaturated(y, -std::int64_t{radius}),
+    CanvasArc(canvas, AddSaturated(x, -std::int64_t{radius}), AddSaturated(y, -std::int64_t{radius}),
               AddSaturated(x, radius), AddSaturated(y, radius), x3, y3, x4, y4);
 }
 
-void DrawEllipse(std::int32_t x, std::int32_t y, std::int32_t rx, std::int32_t ry) {
-    Canvas& canvas = DrawCanvas();
+void DrawEllipse(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t rx, std::int32_t ry) {
     const std::uint32_t penColor = canvas.pen.color;
     canvas.pen.color = PaletteColor(Draw.BorderColor);
     CanvasEllipse(canvas, AddSaturated(x, -std::int64_t{rx}), AddSaturated(y, -std::int64_t{ry}),

@@ -13,8 +13,6 @@
 #include "kit/kit_picture.h"
 #include "sheets/sheets.h"
 
-KitState Kit;
-
 namespace {
 
 // Pango lays out text in threads of its own and fontconfig reads its
@@ -28,40 +26,29 @@ constexpr std::size_t KitAddressSpace = std::size_t{64} << 20;
 // space for itself, more than the whole kit needs; one arena serves them all.
 void ShareOneMallocArena() { mallopt(M_ARENA_MAX, 1); }
 
-bool SetComplete(const StarChart& chart) {
-    if (chart.settings.drawSetChart) return Kit.cover.has_value();
-    return Kit.base && Kit.pointer && Kit.cover;
-}
-
-KitDocument SetChartDocument(const StarChart& chart, const KitPaper& paper, const std::vector<PlacedName>& names) {
+KitDocument SetChartDocument(const StarChart& chart, const KitSheets& sheets, const KitPaper& paper,
+                             const std::vector<PlacedName>& names) {
     return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(chart), "", nullptr, "",
-            {{&*Kit.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}, chart};
+            {{sheets.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}, chart};
 }
 
-KitDocument PlanisphereDocument(const StarChart& chart, const KitPaper& paper, cairo_surface_t* picture,
+KitDocument PlanisphereDocument(const StarChart& chart, const KitSheets& sheets, const KitPaper& paper,
+                                cairo_surface_t* picture,
                                 const KitMoment& moment, const std::vector<PlacedName>& names) {
     return {paper,
             KitTitle(chart),
             InstructionMarkup(chart),
             picture,
             PictureCaption(chart, moment),
-            {{&*Kit.base, "Grundblatt", SheetOverlay::None, &names},
-             {&*Kit.pointer, "Zeiger"},
-             {&*Kit.cover, "Deckblatt", SheetOverlay::StrutCutLines}},
+            {{sheets.base, "Grundblatt", SheetOverlay::None, &names},
+             {sheets.pointer, "Zeiger"},
+             {sheets.cover, "Deckblatt", SheetOverlay::StrutCutLines}},
             chart};
 }
 
 }  // namespace
 
-void ForgetKitSheets() { Kit = KitState{}; }
-
-void KeepSheetForKit(KitPart part, const Canvas& sheet) {
-    std::optional<KeptSheet>& slot = part == KitPart::Base ? Kit.base : part == KitPart::Pointer ? Kit.pointer : Kit.cover;
-    slot = KeepSheet(sheet);
-}
-
-KitWritten WriteKitOfSet(const StarChart& chart) {
-    if (!SetComplete(chart)) return {};
+KitWritten WriteKitOfSet(const StarChart& chart, const KitSheets& sheets) {
     RequireKitFont();
     ShareOneMallocArena();
     RequireAddressSpace(KitAddressSpace);
@@ -71,16 +58,15 @@ KitWritten WriteKitOfSet(const StarChart& chart) {
     const KitMoment moment = TonightAtNine();
     const std::vector<PlacedName> names = PlaceKitNames(chart).names;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-        chart.settings.drawSetChart ? nullptr : DrawAssembledPlanisphere(chart, *Kit.base, *Kit.pointer, *Kit.cover, moment, names),
+        chart.settings.drawSetChart ? nullptr : DrawAssembledPlanisphere(chart, *sheets.base, *sheets.pointer, *sheets.cover, moment, names),
         &cairo_surface_destroy);
     const KitDocument document =
-        chart.settings.drawSetChart ? SetChartDocument(chart, paper, names)
-                                     : PlanisphereDocument(chart, paper, picture.get(), moment, names);
+        chart.settings.drawSetChart ? SetChartDocument(chart, sheets, paper, names)
+                                     : PlanisphereDocument(chart, sheets, paper, picture.get(), moment, names);
     // Made whole in memory first: the file is written only once nothing
     // can fail but the write itself.
     std::vector<std::uint8_t> pdf;
     RenderKit(document, MemorySink(pdf), fileName);
     WriteFileAtomically(fileName, [&pdf](const ByteSink& sink) { SinkWrite(sink, pdf.data(), pdf.size()); });
-    ForgetKitSheets();
     return {fileName, paper.notice};
 }

@@ -10,7 +10,7 @@
 
 #include "base/byte_sink.h"
 #include "chart/star_chart.h"
-#include "kit/kept_sheet.h"
+#include "graphics/packed_sheet.h"
 #include "kit/kit_paper.h"
 #include "stars/label_placer.h"
 
@@ -18,7 +18,7 @@
 enum class SheetOverlay { None, StrutCutLines, HorizonShade };
 
 struct KitSheetPage {
-    const KeptSheet* sheet;
+    const PackedSheet* sheet;
     std::string name;  // "Grundblatt", the first words of the page's label
     SheetOverlay overlay = SheetOverlay::None;
     // The names set over the sheet's star disc (see kit_names.h), if any.

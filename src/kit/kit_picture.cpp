@@ -64,13 +64,13 @@ void AddRow(const RowRuns& runs, std::vector<ColourSums>& sums) {
 
 // The sheet reduced by Shrink in each direction, box-filtered, opaque.
 // A sheet whose size is no multiple of Shrink leaves its last pixels out.
-Surface ShrinkSheet(const KeptSheet& sheet) {
+Surface ShrinkSheet(const PackedSheet& sheet) {
     const int width = sheet.width / Shrink, height = sheet.height / Shrink;
     Surface image = NewImage(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_flush(image.get());
     unsigned char* data = cairo_image_surface_get_data(image.get());
     const int stride = cairo_image_surface_get_stride(image.get());
-    KeptSheetRows rows(sheet);
+    PackedSheetRows rows(sheet);
     std::vector<ColourSums> sums(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
@@ -133,8 +133,8 @@ KitMoment TonightAtNine() {
     return {local.tm_mday, local.tm_mon + 1, 21};
 }
 
-cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const KeptSheet& base, const KeptSheet& pointer,
-                                          const KeptSheet& cover, const KitMoment& moment,
+cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSheet& base, const PackedSheet& pointer,
+                                          const PackedSheet& cover, const KitMoment& moment,
                                           const std::vector<PlacedName>& names) {
     const std::int32_t rotation =
         WithMoment(chart, moment.day, moment.month, HhMmFromHours(moment.hours)).chartRotation;

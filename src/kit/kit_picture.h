@@ -1,5 +1,5 @@
 // The picture of the assembled planisphere on the instruction page: the
-// kept sheets, cut out and stacked as the user will, with the star disc
+// saved sheets, cut out and stacked as the user will, with the star disc
 // turned to a date and clock time.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart/star_chart.h"
-#include "kit/kept_sheet.h"
+#include "graphics/packed_sheet.h"
 #include "kit/sheet_image.h"
 #include "stars/label_placer.h"
 
@@ -30,8 +30,8 @@ constexpr double PictureWidthPt = 92 * 72 / 25.4;
 // window. The cover is the one printed on film: it tints what lies under it,
 // and the sky below the horizon is shaded as on the set chart. The caller
 // destroys the surface.
-cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const KeptSheet& base, const KeptSheet& pointer,
-                                          const KeptSheet& cover, const KitMoment& moment,
+cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSheet& base, const PackedSheet& pointer,
+                                          const PackedSheet& cover, const KitMoment& moment,
                                           const std::vector<PlacedName>& names);
 
 // The picture as the pixel data of a PDF image, red, green, blue, deflated

@@ -16,7 +16,7 @@ struct IndexedRuns {
     std::vector<std::uint8_t> indices;
 };
 
-IndexedRuns IndexRuns(const KeptSheet& sheet) {
+IndexedRuns IndexRuns(const PackedSheet& sheet) {
     IndexedRuns indexed;
     indexed.indices.reserve(sheet.colours.size());
     std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
@@ -33,7 +33,7 @@ IndexedRuns IndexRuns(const KeptSheet& sheet) {
 
 }  // namespace
 
-SheetImage EncodeSheetImage(const KeptSheet& sheet) {
+SheetImage EncodeSheetImage(const PackedSheet& sheet) {
     IndexedRuns indexed = IndexRuns(sheet);
     SheetImage image{sheet.width, sheet.height, std::move(indexed.palette), {}};
     // The runs follow each other row by row from the top, as the image's bytes do.

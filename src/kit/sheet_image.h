@@ -1,4 +1,4 @@
-// A kept sheet as the pixel data of a PDF image: one byte a pixel into the
+// A packed sheet as the pixel data of a PDF image: one byte a pixel into the
 // sheet's own few colours, deflated from the runs (run_deflate.h), so that
 // the full image never exists in memory.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kept_sheet.h"
+#include "graphics/packed_sheet.h"
 
 struct SheetImage {
     int width = 0;   // pixels
@@ -19,4 +19,4 @@ struct SheetImage {
 };
 
 // Throws std::bad_alloc when memory runs out.
-SheetImage EncodeSheetImage(const KeptSheet& sheet);
+SheetImage EncodeSheetImage(const PackedSheet& sheet);

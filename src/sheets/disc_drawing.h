@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "chart/star_chart.h"
+#include "graphics/sheet_ops.h"
 
-void DrawRadialTick(const StarChart& chart, std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle);
-void DrawTickScale(const StarChart& chart, std::int32_t r1, std::int32_t r2, std::int32_t color, long double start,
+void DrawRadialTick(SheetCanvas& sheet, const StarChart& chart, std::int32_t r1, std::int32_t r2, std::int32_t color, long double angle);
+void DrawTickScale(SheetCanvas& sheet, const StarChart& chart, std::int32_t r1, std::int32_t r2, std::int32_t color, long double start,
                    long double step);
-void DrawOrientedLetter(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+void DrawOrientedLetter(SheetCanvas& sheet, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                         char letter, std::int32_t color);

@@ -83,23 +83,23 @@ bool ClearOfTheDisc(const StarChart& chart, const StrokeTextBox& box) {
 }
 
 // x of a text that ends at the sheet's right margin.
-std::int32_t RightAligned(const std::string& text) {
+std::int32_t RightAligned(const SheetCanvas& sheet, const std::string& text) {
     const StrokeTextBox box = MeasureStrokeText(0, 0, text);
-    return Surfaces.SheetMaxX - StrokeText.StrokeCharWidth - (box.empty ? 0 : box.right);
+    return SheetMaxX(sheet) - StrokeText.StrokeCharWidth - (box.empty ? 0 : box.right);
 }
 
 // The baseline of line `line` of `count` lines whose last stands where a
 // one-line caption does.
-std::int32_t CaptionBaseline(std::size_t line, std::size_t count) {
-    return Surfaces.SheetMaxY -
+std::int32_t CaptionBaseline(const SheetCanvas& sheet, std::size_t line, std::size_t count) {
+    return SheetMaxY(sheet) -
            StrokeText.StrokeLineHeight * static_cast<std::int32_t>(count - line);
 }
 
-std::vector<std::string> CaptionLines(const StarChart& chart, std::size_t count) {
-    return FillLines(SetChartCaptionPieces(chart), [&chart, count](std::size_t line, const std::string& text) {
+std::vector<std::string> CaptionLines(const SheetCanvas& sheet, const StarChart& chart, std::size_t count) {
+    return FillLines(SetChartCaptionPieces(chart), [&sheet, &chart, count](std::size_t line, const std::string& text) {
         if (line >= count) return false;
-        const std::int32_t y = CaptionBaseline(line, count);
-        return ClearOfTheDisc(chart, MeasureStrokeText(RightAligned(text), y, text));
+        const std::int32_t y = CaptionBaseline(sheet, line, count);
+        return ClearOfTheDisc(chart, MeasureStrokeText(RightAligned(sheet, text), y, text));
     });
 }
 
@@ -113,12 +113,12 @@ std::string SetChartCaption(const StarChart& chart) {
 
 // In the corner right of the disc's foot, right-aligned, on as few lines as
 // keep it clear of the rings; the location label holds the left corner.
-void DrawSetChartCaption(const StarChart& chart) {
+void DrawSetChartCaption(SheetCanvas& sheet, const StarChart& chart) {
     std::vector<std::string> lines;
     for (std::size_t count = 1; count <= MostCaptionLines; ++count) {
-        lines = CaptionLines(chart, count);
+        lines = CaptionLines(sheet, chart, count);
         if (lines.size() <= count) break;
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
-        DrawStrokeText(RightAligned(lines[i]), CaptionBaseline(i, lines.size()), lines[i], Black);
+        DrawStrokeText(sheet, RightAligned(sheet, lines[i]), CaptionBaseline(sheet, i, lines.size()), lines[i], Black);
 }

@@ -11,15 +11,15 @@
 #include "base/rounding.h"
 #include "stars/star_catalogue.h"
 
-void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last,
+void DrawSkyCurve(SheetCanvas& sheet, const SheetPoint& start, std::int32_t first, std::int32_t last,
                   const std::function<SkyPoint(std::int32_t)>& pointAt, std::int32_t color) {
-    SheetMoveTo(start.x, start.y);
+    SheetMoveTo(sheet, start.x, start.y);
     for (std::int32_t i = first; i <= last; ++i) {
         const SkyPoint p = pointAt(i);
         if (p.visible)
-            SheetLineTo(p.point.x, p.point.y, color);
+            SheetLineTo(sheet, p.point.x, p.point.y, color);
         else
-            SheetMoveTo(p.point.x, p.point.y);
+            SheetMoveTo(sheet, p.point.x, p.point.y);
     }
 }
 
@@ -35,48 +35,48 @@ long double SheetDistance(const SheetPoint& a, const SheetPoint& b) {
     return std::hypot(static_cast<long double>(a.x) - b.x, static_cast<long double>(a.y) - b.y);
 }
 
-void DrawStep(long double fromT, const SkyPoint& from, long double toT, const SkyPoint& to,
+void DrawStep(SheetCanvas& sheet, long double fromT, const SkyPoint& from, long double toT, const SkyPoint& to,
               const std::function<SkyPoint(long double)>& pointAt, std::int32_t color, int splits) {
     if (splits < MaxSplits && (from.visible || to.visible) &&
         SheetDistance(from.point, to.point) > LongStep) {
         const long double midT = (fromT + toT) / 2;
         const SkyPoint mid = pointAt(midT);
-        DrawStep(fromT, from, midT, mid, pointAt, color, splits + 1);
-        DrawStep(midT, mid, toT, to, pointAt, color, splits + 1);
+        DrawStep(sheet, fromT, from, midT, mid, pointAt, color, splits + 1);
+        DrawStep(sheet, midT, mid, toT, to, pointAt, color, splits + 1);
         return;
     }
     if (to.visible)
-        SheetLineTo(to.point.x, to.point.y, color);
+        SheetLineTo(sheet, to.point.x, to.point.y, color);
     else
-        SheetMoveTo(to.point.x, to.point.y);
+        SheetMoveTo(sheet, to.point.x, to.point.y);
 }
 
 }  // namespace
 
-void DrawRefinedSkyCurve(long double first, long double last,
+void DrawRefinedSkyCurve(SheetCanvas& sheet, long double first, long double last,
                          const std::function<SkyPoint(long double)>& pointAt, std::int32_t color) {
     SkyPoint previous = pointAt(first);
-    SheetMoveTo(previous.point.x, previous.point.y);
+    SheetMoveTo(sheet, previous.point.x, previous.point.y);
     long double previousT = first;
     for (long double t = first; t <= last; ++t) {
         const SkyPoint p = pointAt(t);
-        DrawStep(previousT, previous, t, p, pointAt, color, 0);
+        DrawStep(sheet, previousT, previous, t, p, pointAt, color, 0);
         previous = p;
         previousT = t;
     }
 }
 
-void DrawDeclinationCircle(const StarChart& chart, long double dec, long double rotation, std::int32_t color) {
+void DrawDeclinationCircle(SheetCanvas& sheet, const StarChart& chart, long double dec, long double rotation, std::int32_t color) {
     const auto pointAt = [&](std::int32_t i) {
         return SkyPoint{ProjectToDisc(chart, rotation + 5 * i, dec), dec, true};
     };
-    DrawSkyCurve(pointAt(0).point, 1, 72, pointAt, color);
+    DrawSkyCurve(sheet, pointAt(0).point, 1, 72, pointAt, color);
 }
 
-void DrawCentreCross(const StarChart& chart, std::int32_t color) {
+void DrawCentreCross(SheetCanvas& sheet, const StarChart& chart, std::int32_t color) {
     const SheetPoint& c = chart.DiscCenter;
-    SheetLine(c.x - 5, c.y, c.x + 5, c.y, color);
-    SheetLine(c.x, c.y - 5, c.x, c.y + 5, color);
+    SheetLine(sheet, c.x - 5, c.y, c.x + 5, c.y, color);
+    SheetLine(sheet, c.x, c.y - 5, c.x, c.y + 5, color);
 }
 
 std::string TwoDigitNumber(std::int32_t n) {

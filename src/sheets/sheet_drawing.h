@@ -10,10 +10,11 @@
 
 #include "chart/horizon_geometry.h"
 #include "chart/sky_geometry.h"
+#include "graphics/sheet_ops.h"
 
 // Moves the sheet pen to `start`, then for i = first .. last draws a line to
 // each visible point and only moves to the others.
-void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last,
+void DrawSkyCurve(SheetCanvas& sheet, const SheetPoint& start, std::int32_t first, std::int32_t last,
                   const std::function<SkyPoint(std::int32_t)>& pointAt, std::int32_t color);
 
 // As DrawSkyCurve over t = first .. last in steps of 1, for curves whose
@@ -22,15 +23,15 @@ void DrawSkyCurve(const SheetPoint& start, std::int32_t first, std::int32_t last
 // longer than a few pixels' worth of curve is split until its pieces are
 // short, so the curve is drawn where it runs instead of as a chord across
 // the disc; where every step is short the result is DrawSkyCurve's.
-void DrawRefinedSkyCurve(long double first, long double last,
+void DrawRefinedSkyCurve(SheetCanvas& sheet, long double first, long double last,
                          const std::function<SkyPoint(long double)>& pointAt, std::int32_t color);
 
 // The circle of declination `dec` as 72 segments from right ascension
 // `rotation` on, without a disc test.
-void DrawDeclinationCircle(const StarChart& chart, long double dec, long double rotation, std::int32_t color);
+void DrawDeclinationCircle(SheetCanvas& sheet, const StarChart& chart, long double dec, long double rotation, std::int32_t color);
 
 // The small cross that marks the disc centre, where the pin goes through.
-void DrawCentreCross(const StarChart& chart, std::int32_t color);
+void DrawCentreCross(SheetCanvas& sheet, const StarChart& chart, std::int32_t color);
 
 // "01" .. "24": the hour labels of both hour rings.
 std::string TwoDigitNumber(std::int32_t n);
@@ -42,4 +43,4 @@ std::string LatitudeText(const StarChart& chart, const std::string& degreeSign =
 
 // The date and time line of a set chart.
 std::string SetChartCaption(const StarChart& chart);
-void DrawSetChartCaption(const StarChart& chart);
+void DrawSetChartCaption(SheetCanvas& sheet, const StarChart& chart);

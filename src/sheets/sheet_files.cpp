@@ -4,11 +4,7 @@
 #include <system_error>
 
 #include "base/text_encoding.h"
-#include "graphics/bmp_export.h"
-#include "graphics/surfaces.h"
 #include "sheets/sheets.h"
-
-ExportState Export;
 
 std::string SheetFileName(const StarChart& chart, SheetFile sheet) {
     switch (sheet) {
@@ -18,13 +14,6 @@ std::string SheetFileName(const StarChart& chart, SheetFile sheet) {
         case SheetFile::SetChart: return "kombinierteSternkarte.bmp";
     }
     return {};
-}
-
-void SaveSheet(const StarChart& chart, SheetFile sheet) {
-    const std::string fileName = SheetFileName(chart, sheet);
-    WriteBmpFile(Surfaces.grGrafikBMP, fileName);
-    Export.lastSaved = fileName;
-    if (Export.onSaved != nullptr) Export.onSaved(fileName);
 }
 
 std::string SheetFolder() {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "graphics/primitives.h"
-#include "graphics/sheet_ops.h"
+#include "graphics/sheet_preview.h"
 #include "platform/window_system.h"
 #include "shell/messages.h"
 #include "shell/program.h"
@@ -37,7 +37,7 @@ void HaltOutOfMemory() {
 void ReportStepError(const std::string& message) {
     Draw.StatusText = message;
     SetTextAlign(HorizontalAlign::Left, VerticalAlign::Bottom);
-    ShowStatusLine(" " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)");
+    ShowStatusLine(" " + message + " - weiter mit Taste (\"Esc\": neue Eingabe)", Shell.setupDone);
     Shell.waitForKey = true;
     if (Shell.StepErrorHook != nullptr) Shell.StepErrorHook(message);
 }

@@ -12,9 +12,8 @@
 #include "graphics/canvas.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
-#include "graphics/sheet_ops.h"
+#include "graphics/sheet_preview.h"
 #include "graphics/surfaces.h"
-#include "kit/kit.h"
 #include "platform/window_system.h"
 #include "shell/keyboard.h"
 #include "shell/sheet_setup.h"
@@ -37,12 +36,12 @@ void ResetProgramState() {
     Chart = ChartSettings{};
     Answers = AnswerTexts{};
     Dialog = DialogState{};
-    Surfaces = SurfaceState{};
+    WindowCanvas = Canvas{};
     Draw = DrawState{};
-    Sheet = SheetState{};
-    Export = ExportState{};
+    Preview = PreviewState{};
+    Sheets = SetSheets{};
+    LastSet = LastSetSheets{};
     Cover = CoverSheetState{};
-    Kit = KitState{};
     TurnView = TurnViewState{};
     DataFiles = DataFileState{};
     FreeFont();
@@ -61,7 +60,6 @@ void StartProgram(platform::WindowSystem& system, const std::string& executableP
     StartGraphics();
     Shell.DialogueHook = StartNewSet;
     Shell.StepHook = RunStep;
-    Export.onSaved = NoteSavedSheet;
 }
 
 int RunProgram(platform::WindowSystem& system) {
@@ -73,9 +71,8 @@ void OnCreate() {
     Draw.ScreenWidth = system.screenWidth();
     Draw.ScreenHeight = system.screenHeight();
     CreateWindowCanvas();  // with the window's font, "System" 13 pixels
-    Surfaces.target = DrawTarget::Window;
-    Draw.TextLineHeight = CanvasTextHeight(DrawCanvas(), "T");
-    Draw.TextCharWidth = CanvasTextWidth(DrawCanvas(), "T");
+    Draw.TextLineHeight = CanvasTextHeight(WindowCanvas, "T");
+    Draw.TextCharWidth = CanvasTextWidth(WindowCanvas, "T");
     system.setCaption(Shell.ProgramTitle);
     SetTextCursor(Draw.TextCharWidth, Draw.TextLineHeight);
     AssignStandardColors();

@@ -4,9 +4,8 @@
 
 #include "sheets/sheet_files.h"
 #include "graphics/primitives.h"
-#include "graphics/sheet_ops.h"
+#include "graphics/sheet_preview.h"
 #include "graphics/surfaces.h"
-#include "kit/kit.h"
 #include "platform/window_system.h"
 #include "shell/failure_report.h"
 #include "shell/intro_page.h"
@@ -26,10 +25,6 @@ constexpr std::uint8_t TurnViewKey = 'd';
 
 void RunHook(void (*hook)()) {
     if (hook != nullptr) hook();
-}
-
-void RunSheetHook(void (*hook)(const StarChart&)) {
-    if (hook != nullptr) hook(Shell.chart);
 }
 
 std::string CaptionText() {
@@ -147,33 +142,28 @@ bool Step() {
 // The caption names the file a sheet was saved to until the next step.
 void RunPendingSheet() {
     Draw.StatusText.clear();
-    Export.lastSaved.clear();
     Shell.savedInStep.clear();
     const Phase phase = Shell.phase;
     if (!SheetDue(phase)) return;
     try {
         // The base and the pointer sheet each wait for a key when drawn.
         if (phase == Phase::BaseSheet) {
-            RunSheetHook(Shell.BaseSheetHook);
+            DrawSetPart(SetPart::Base, Shell.BaseSheetHook, Shell.chart);
             Shell.waitForKey = true;
         } else if (phase == Phase::PointerSheet) {
-            RunSheetHook(Shell.PointerSheetHook);
+            DrawSetPart(SetPart::Pointer, Shell.PointerSheetHook, Shell.chart);
             Shell.waitForKey = true;
         } else {
-            RunSheetHook(Shell.CoverSheetHook);
-        }
-        if (!Export.lastSaved.empty()) {
-            Draw.StatusText = SavedInFolder(Export.lastSaved);
-            Shell.savedInStep.push_back(Export.lastSaved);
+            DrawSetPart(SetPart::Cover, Shell.CoverSheetHook, Shell.chart);
         }
         // A complete set adds its print kit, which names itself in the caption.
         if (phase == Phase::CoverSheet) {
-            KeepSheetsForTurnView();
+            KeepLastSet(Shell.chart);
             RunHook(Shell.KitHook);
         }
         // A set of three sheets can be turned in the window.
         const std::string prompt = phase == Phase::CoverSheet ? LastSheetPrompt(!Shell.chart.settings.drawSetChart) : NextSheetPrompt;
-        ShowStatusLine(PromptLine(prompt, Shell.savedInStep, SheetFolder()));
+        ShowStatusLine(PromptLine(prompt, Shell.savedInStep, SheetFolder()), Shell.setupDone);
     } catch (const StepError& error) {
         // The phase is not tried again: the user sees why and goes on with a key.
         ReportStepError(error.what());
@@ -207,7 +197,7 @@ void OnTimer() {
     // before each of them themselves).
     Shell.stepDrew = false;
     RunHook(Shell.StepHook);
-    if (Shell.stepDrew) ShowCurrentImage();
+    if (Shell.stepDrew) ShowWindowCanvas();
     if (WaitsForInput()) system.restUntilInput();
 }
 
@@ -243,7 +233,7 @@ void DrawNextSheet() {
 
 void BeginSheetPhases() {
     // Sheets kept from an earlier set never go into this set's kit.
-    ForgetKitSheets();
+    ForgetSetSheets();
     Shell.phase = Phase::BaseSheet;
     Shell.waitForKey = false;
 }

@@ -10,7 +10,6 @@
 #include "fonts/stroke_text.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
-#include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/window_system.h"
 #include "shell/intro_page.h"
@@ -19,7 +18,7 @@
 #include "shell/turn_view.h"
 
 void SetUpSheets() {
-    SelectCanvases();
+    WindowCanvas.brush.color = 0xFFFFFF;
     InitPalette();
     SetTextBackground(White);
     SetDefaultAnswers();
@@ -29,13 +28,13 @@ void SetUpSheets() {
 }
 
 StarChart ChartOfAnswers() {
-    return DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
+    return DeriveChart(Chart, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
 }
 
 void StartNewSet() {
     if (!platform::Current().mainWindowActive()) return;
     if (!Shell.setupDone) SetUpSheets();
-    ClearSheet();
+    ClearScreen();
     // The message of a failed step goes with the picture it was written on.
     Draw.StatusText.clear();
     ShowProgramIntro();
@@ -46,5 +45,6 @@ void StartNewSet() {
     SetTextBackground(White);
     // The view turns the sheets of the last set of three; a new set has none yet.
     ForgetTurnViewSheets();
+    LastSet = LastSetSheets{};
     BeginSheetPhases();
 }

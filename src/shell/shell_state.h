@@ -36,9 +36,9 @@ struct ShellState {
     StarChart chart;
     // The three sheet phases the scheduler runs, each given the chart;
     // tests put their own in.
-    void (*BaseSheetHook)(const StarChart& chart) = DrawBaseSheet;
-    void (*PointerSheetHook)(const StarChart& chart) = DrawPointerSheet;
-    void (*CoverSheetHook)(const StarChart& chart) = DrawCoverSheet;
+    void (*BaseSheetHook)(SheetCanvas& sheet, const StarChart& chart) = DrawBaseSheet;
+    void (*PointerSheetHook)(SheetCanvas& sheet, const StarChart& chart) = DrawPointerSheet;
+    void (*CoverSheetHook)(SheetCanvas& sheet, const StarChart& chart) = DrawCoverSheet;
     // Runs after the cover's phase: the print kit of a complete set.
     void (*KitHook)() = WriteKitWhenComplete;
     // Told the name of every file a set wrote (the batch tool lists them).

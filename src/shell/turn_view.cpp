@@ -11,11 +11,12 @@
 #include "chart/sky_geometry.h"
 #include "graphics/primitives.h"
 #include "graphics/surfaces.h"
-#include "kit/kit.h"
+#include "graphics/packed_sheet.h"
 #include "kit/view_names.h"
 #include "sheets/planisphere_parts.h"
 #include "shell/failure_report.h"
 #include "shell/program.h"
+#include "shell/saved_files.h"
 #include "shell/shell_state.h"
 
 TurnViewState TurnView;
@@ -49,24 +50,11 @@ const char* const KeysRight[] = {
 };
 constexpr int KeyLines = 4;
 
-// A kept sheet back as a canvas (runs are 0x00RRGGBB, a canvas 0x00BBGGRR).
-Canvas UnpackSheet(const KeptSheet& sheet) {
-    Canvas canvas;
-    canvas.width = sheet.width;
-    canvas.height = sheet.height;
-    canvas.pixels.reserve(static_cast<std::size_t>(sheet.width) * sheet.height);
-    for (std::size_t i = 0; i < sheet.colours.size(); ++i) {
-        const std::uint32_t c = sheet.colours[i];
-        const std::uint32_t swapped = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-        canvas.pixels.insert(canvas.pixels.end(), sheet.lengths[i], swapped);
-    }
-    return canvas;
-}
-
 void Prepare() {
     platform::WindowSystem& window = platform::Current();
-    const Canvas base = UnpackSheet(*TurnView.base);
-    const Canvas cover = UnpackSheet(*TurnView.cover);
+    TurnView.chart = LastSet.chart;
+    const Canvas base = UnpackSheet(*LastSet.base);
+    const Canvas cover = UnpackSheet(*LastSet.cover);
     TurnView.parts = PreparePlanisphere(base, cover, CutCoverPaper(TurnView.chart, cover.width, cover.height),
                                         PlanisphereOnSheet(TurnView.chart),
                                         window.clientWidth(), window.clientHeight());
@@ -180,24 +168,14 @@ void SaveSetChart() {
 
 }  // namespace
 
-void KeepSheetsForTurnView() {
-    if (Shell.chart.settings.drawSetChart || !Kit.base || !Kit.cover) return;
-    TurnView.base = Kit.base;
-    TurnView.cover = Kit.cover;
-    TurnView.chart = Shell.chart;
-    TurnView.prepared = false;
-}
-
 void ForgetTurnViewSheets() {
-    TurnView.base.reset();
-    TurnView.cover.reset();
     TurnView.prepared = false;
     TurnView.parts = {};
     TurnView.frame = {};
 }
 
 bool TurnViewOffered() {
-    return TurnView.base.has_value() && Shell.phase == Phase::Finished;
+    return LastSet.base != nullptr && Shell.phase == Phase::Finished;
 }
 
 bool TurnViewActive() { return TurnView.active; }
@@ -208,7 +186,7 @@ void OpenTurnView() {
                               TurnView.parts.frameHeight != window.clientHeight()))
         TurnView.prepared = false;
     if (!TurnView.prepared) Prepare();
-    TurnView.lastPrompt = Surfaces.GrafikBMP;
+    TurnView.lastPrompt = WindowCanvas;
     TurnView.active = true;
     TurnView.dragging = false;
     MoveTo(ChartTimeNow(TurnView.chart));
@@ -218,10 +196,10 @@ void OpenTurnView() {
 void CloseTurnView() {
     TurnView.active = false;
     TurnView.dragging = false;
-    Surfaces.GrafikBMP = TurnView.lastPrompt;
+    WindowCanvas = TurnView.lastPrompt;
     Draw.StatusText.clear();
     TurnView.lastPrompt = {};
-    ShowCurrentImage();
+    ShowWindowCanvas();
 }
 
 void TurnViewKeyDown(VirtualKey key, platform::Modifiers mods) {

@@ -3,8 +3,9 @@
 // cover at the window's size, set to the computer's clock in the chart's
 // time; keys and the mouse turn it, `s` keeps the moment as a set chart,
 // Esc goes back to the last prompt.
-// Contents: TurnViewState (TurnView); keeping a set's sheets; opening and
-// closing the view; its key, mouse and tick handlers.
+// Contents: TurnViewState (TurnView); opening and closing the view; its
+// key, mouse and tick handlers. The view turns the shell's base and cover
+// sheet of the last set of three (LastSet).
 #pragma once
 
 #include <array>
@@ -15,17 +16,14 @@
 #include "chart/view_moment.h"
 #include "graphics/canvas.h"
 #include "graphics/planisphere_compositor.h"
-#include "kit/kept_sheet.h"
 #include "platform/window_system.h"
 
 struct TurnViewState {
-    // The base and the cover sheet of the last complete set, as saved.
-    std::optional<KeptSheet> base, cover;
     bool active = false;
     // The parts, made when the view first opens after a set.
     bool prepared = false;
     PlanisphereParts parts;
-    StarChart chart;        // the set's chart
+    StarChart chart;        // the chart of the set the view turns
     ViewMoment moment;
     Canvas frame;           // what the window shows while the view is open
     Canvas lastPrompt;      // the preview of the last prompt, shown again on Esc
@@ -44,9 +42,7 @@ struct TurnViewState {
 
 extern TurnViewState TurnView;
 
-// The cover of a set of three sheets is saved: its base and cover are kept
-// for the view (from the kit's sheets); a new set drops them.
-void KeepSheetsForTurnView();
+// A new set begins: the view's parts of the last one go.
 void ForgetTurnViewSheets();
 // Whether the last prompt offers the view: a set of three sheets is done.
 bool TurnViewOffered();

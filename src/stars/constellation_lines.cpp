@@ -57,19 +57,19 @@ void TraceConstellationLines(const StarChart& chart, std::string_view text, cons
     }
 }
 
-void DrawConstellationLines(const StarChart& chart, const StarTable& stars) {
-    SetSheetPenWidth(2);
+void DrawConstellationLines(SheetCanvas& sheet, const StarChart& chart, const StarTable& stars) {
+    SetSheetPenWidth(sheet, 2);
     const std::int32_t color = chart.settings.colored ? White : Black;
     std::string path;
     const std::string text = ReadDataFile(FigureFileName, MaxFigureFileBytes, path);
     RefuseCutFigureFile(text, path);
     bool anyStar = false;
-    TraceConstellationLines(chart, text, path, stars, [color, &anyStar](const ConstellationStep& s) {
+    TraceConstellationLines(chart, text, path, stars, [&sheet, color, &anyStar](const ConstellationStep& s) {
         anyStar = true;
         if (s.line)
-            SheetLineTo(s.point.x, s.point.y, color);
+            SheetLineTo(sheet, s.point.x, s.point.y, color);
         else
-            SheetMoveTo(s.point.x, s.point.y);
+            SheetMoveTo(sheet, s.point.x, s.point.y);
     });
     if (!anyStar) RefuseDamagedDataFile(path, "sie enth\xE4lt keine Figur");
 }

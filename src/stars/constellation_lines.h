@@ -7,6 +7,7 @@
 
 #include "chart/sky_geometry.h"
 #include "stars/star_catalogue.h"
+#include "graphics/sheet_ops.h"
 
 // One action of the drawing rule: the sheet pen moves to a star's point, or a
 // line is drawn to it.
@@ -25,4 +26,4 @@ void TraceConstellationLines(const StarChart& chart, std::string_view text, cons
 // Reads "STERNB.LIN" (as LocateDataFile finds it) and draws its figures. A
 // file cut short (see RefuseCutFigureFile), a line that is no star number of
 // the catalogue and a file without any figure raise StepError.
-void DrawConstellationLines(const StarChart& chart, const StarTable& stars);
+void DrawConstellationLines(SheetCanvas& sheet, const StarChart& chart, const StarTable& stars);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/sky_geometry.h"
+#include "graphics/sheet_ops.h"
 
 struct StarRecord {
     std::int16_t magnitude;       // 1/1000 magnitude
@@ -45,5 +46,5 @@ SheetPoint StarPoint(const StarChart& chart, const StarRecord& star);
 std::int32_t StarRadius(const StarChart& chart, long double magnitude);
 
 // The stars and the other objects of the chart's disc.
-void DrawStars(const StarChart& chart);
-void DrawStarSymbol(const StarChart& chart, std::int32_t x, std::int32_t y, long double magnitude);
+void DrawStars(SheetCanvas& sheet, const StarChart& chart);
+void DrawStarSymbol(SheetCanvas& sheet, const StarChart& chart, std::int32_t x, std::int32_t y, long double magnitude);

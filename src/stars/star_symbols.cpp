@@ -12,21 +12,21 @@
 
 namespace {
 
-void DrawCatalogueStars(const StarChart& chart, const StarTable& stars) {
+void DrawCatalogueStars(SheetCanvas& sheet, const StarChart& chart, const StarTable& stars) {
     for (const StarRecord& star : stars) {
         const long double magnitude = StarMagnitude(star);
         if (magnitude < chart.settings.limitingMagnitude && OnDisc(chart, StarDeclination(star))) {
             const SheetPoint p = StarPoint(chart, star);
-            DrawStarSymbol(chart, p.x, p.y, magnitude);
+            DrawStarSymbol(sheet, chart, p.x, p.y, magnitude);
         }
     }
 }
 
-void DrawOtherObjects(const StarChart& chart) {
+void DrawOtherObjects(SheetCanvas& sheet, const StarChart& chart) {
     for (const OtherObject& object : OtherObjects) {
         if (!OnDisc(chart, object.declination)) continue;
         const SheetPoint p = RotatedDiscPoint(chart, object.rightAscensionHours * 15, object.declination);
-        DrawStarSymbol(chart, p.x, p.y, 0);
+        DrawStarSymbol(sheet, chart, p.x, p.y, 0);
     }
 }
 
@@ -39,20 +39,20 @@ std::int32_t StarRadius(const StarChart& chart, long double magnitude) {
     return std::min<std::int32_t>(r, std::numeric_limits<std::uint16_t>::max());
 }
 
-void DrawStarSymbol(const StarChart& chart, std::int32_t x, std::int32_t y, long double magnitude) {
+void DrawStarSymbol(SheetCanvas& sheet, const StarChart& chart, std::int32_t x, std::int32_t y, long double magnitude) {
     const std::int32_t color = chart.settings.colored ? Yellow : Black;
     if (magnitude != 0) {
-        SheetDisc(x, y, static_cast<std::uint16_t>(StarRadius(chart, magnitude)), color, 255);
+        SheetDisc(sheet, x, y, static_cast<std::uint16_t>(StarRadius(chart, magnitude)), color, 255);
     } else {
         // The other objects come with magnitude 0; a catalogue star of
         // exactly 0.000 shares their circle.
-        SheetCircle(x, y, ObjectCircleRadius, color);
+        SheetCircle(sheet, x, y, ObjectCircleRadius, color);
     }
 }
 
-void DrawStars(const StarChart& chart) {
+void DrawStars(SheetCanvas& sheet, const StarChart& chart) {
     const StarTable stars = ReadStarTable("STERNE.DAT");
-    DrawCatalogueStars(chart, stars);
-    if (chart.settings.drawConstellationLines) DrawConstellationLines(chart, stars);
-    DrawOtherObjects(chart);
+    DrawCatalogueStars(sheet, chart, stars);
+    if (chart.settings.drawConstellationLines) DrawConstellationLines(sheet, chart, stars);
+    DrawOtherObjects(sheet, chart);
 }

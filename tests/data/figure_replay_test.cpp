@@ -71,7 +71,7 @@ protected:
         SelectSheets();
         Chart.latitude = 0.1L;
         StrokeText.StrokeLineHeight = 40;
-        chart_ = DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
+        chart_ = DeriveChart(Chart, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
     }
 
     StarChart chart_;

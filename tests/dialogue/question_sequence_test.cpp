@@ -125,8 +125,8 @@ TEST_F(QuestionSequenceTest, FirstRunProposesTheDefaultsAndStoresThem) {
     EXPECT_EQ(Shell.phase, Phase::BaseSheet);
     EXPECT_FALSE(Shell.waitForKey);
     EXPECT_EQ(Draw.TextBackground, White);
-    EXPECT_EQ(DrawCanvas().font.name, "Courier");
-    EXPECT_EQ(DrawCanvas().font.size, 12);
+    EXPECT_EQ(WindowCanvas.font.name, "Courier");
+    EXPECT_EQ(WindowCanvas.font.size, 12);
 }
 
 // The second run, as after Esc between sheets, proposes what was typed in

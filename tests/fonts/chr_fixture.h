@@ -85,8 +85,11 @@ struct Stroke {
 
 inline std::vector<Stroke> recorded;
 
-inline void RecordMove(std::int32_t x, std::int32_t y) { recorded.push_back({false, x, y, 0}); }
-inline void RecordLine(std::int32_t x, std::int32_t y, std::int32_t color) {
+// The hooks record; the sheet they are given stays without pixels.
+inline SheetCanvas unused;
+
+inline void RecordMove(SheetCanvas&, std::int32_t x, std::int32_t y) { recorded.push_back({false, x, y, 0}); }
+inline void RecordLine(SheetCanvas&, std::int32_t x, std::int32_t y, std::int32_t color) {
     recorded.push_back({true, x, y, color});
 }
 

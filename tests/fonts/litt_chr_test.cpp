@@ -20,7 +20,7 @@ protected:
 
     std::vector<Stroke> Strokes(const std::string& text) {
         recorded.clear();
-        DrawStrokeText(1000, 500, text, 1);
+        DrawStrokeText(unused, 1000, 500, text, 1);
         return recorded;
     }
 

@@ -39,11 +39,11 @@ std::string EveryCode() {
 TEST_F(StrokeFontTest, AGlyphCutByTheFileEndDrawsWhatIsThere) {
     const Bytes font = FontEndingInP();
     InstallBytes(Cut(font, font.size() - 2));  // the end mark gone
-    DrawStrokeText(100, 200, "P", Color);
+    DrawStrokeText(unused, 100, 200, "P", Color);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color), Line(110, 190, Color)}));
 
     InstallBytes(Cut(font, font.size() - 3));  // half of the last point too
-    DrawStrokeText(100, 200, "P", Color);
+    DrawStrokeText(unused, 100, 200, "P", Color);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color)}));
 }
 
@@ -55,13 +55,13 @@ TEST_F(StrokeFontTest, ACharacterWithoutItsEndMarkIsBounded) {
     Bytes zigzag = Up(0, 0);
     for (int i = 0; i < 2000; ++i) zigzag = Commands({zigzag, Down(i % 2, 0)});
     InstallBytes(BuildChr({.capHeight = 32, .descender = -8, .glyphs = {{'Z', zigzag}}}));
-    DrawStrokeText(100, 200, "Z", Color);
+    DrawStrokeText(unused, 100, 200, "Z", Color);
     EXPECT_EQ(recorded.size(), 512u) << "a move and 511 lines";
 
     Bytes giant = Up(0, 0);
     for (int i = 0; i < 100; ++i) giant = Commands({giant, Down(63, 63), Down(-64, -64)});
     InstallBytes(BuildChr({.capHeight = 1, .descender = 0, .glyphs = {{'G', giant}}}));
-    DrawStrokeText(100, 200, "G", Color);
+    DrawStrokeText(unused, 100, 200, "G", Color);
     std::int64_t ink = 0;
     for (std::size_t i = 1; i < recorded.size(); ++i)
         ink += std::max(std::abs(recorded[i].x - recorded[i - 1].x), std::abs(recorded[i].y - recorded[i - 1].y));
@@ -88,11 +88,11 @@ TEST_F(StrokeFontTest, OffsetsAndLengthsOutsideTheFileDrawNothing) {
     };
     for (const Corruption& c : corruptions) {
         InstallBytes(c.apply(FontEndingInP()));
-        DrawStrokeText(100, 200, "P", Color);
-        DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 500, 0, 1, "P", Color, false);
+        DrawStrokeText(unused, 100, 200, "P", Color);
+        DrawStrokeTextOnCircle(unused, layout::CentreX, layout::CentreY, 500, 0, 1, "P", Color, false);
         EXPECT_TRUE(recorded.empty()) << c.name;
-        DrawStrokeText(100, 200, EveryCode(), Color);  // must not read outside the image
-        for (int angle = 0; angle < 360; angle += 45) DrawStrokeTextAngle(100, 200, angle, EveryCode(), Color);
+        DrawStrokeText(unused, 100, 200, EveryCode(), Color);  // must not read outside the image
+        for (int angle = 0; angle < 360; angle += 45) DrawStrokeTextAngle(unused, 100, 200, angle, EveryCode(), Color);
         recorded.clear();
     }
 }

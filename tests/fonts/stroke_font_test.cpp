@@ -83,12 +83,12 @@ TEST_F(StrokeFontTest, SecondLoadReleasesTheFirstAndFreeFontReleasesAll) {
     LoadBytes(second);
     EXPECT_EQ(Fonts.font->header.image, second);
     EXPECT_EQ(Fonts.font->header.capHeight, 12);
-    DrawStrokeText(0, 0, "A", 1);
+    DrawStrokeText(unused, 0, 0, "A", 1);
     EXPECT_TRUE(recorded.empty()) << "the first font's glyph survived";
 
     FreeFont();
     EXPECT_FALSE(Fonts.font);
-    DrawStrokeText(0, 0, "A", 1);
+    DrawStrokeText(unused, 0, 0, "A", 1);
     EXPECT_TRUE(recorded.empty());
 }
 
@@ -104,7 +104,7 @@ TEST_F(StrokeFontTest, UnreadableFontRaisesAStepErrorNamingIt) {
     }
     ASSERT_TRUE(Fonts.font);
     EXPECT_TRUE(Fonts.font->header.image.empty());
-    DrawStrokeText(0, 0, "A", 1);
+    DrawStrokeText(unused, 0, 0, "A", 1);
     EXPECT_TRUE(recorded.empty());
 }
 

@@ -22,7 +22,7 @@ constexpr int RightX = layout::CentreX + Radius;
 TEST_F(StrokeFontTest, FontPointsLandOnTheRoundedScaledOffsets) {
     Load({.glyphs = {{'P', Commands({Up(1, 1), Down(3, 3), Down(-3, -16), Down(63, 63),
                                      Down(-64, -64), Down(5, 7), EndMark})}}});
-    DrawStrokeText(1000, 500, "P", Color);
+    DrawStrokeText(unused, 1000, 500, "P", Color);
     const std::vector<Stroke> expected{Move(1000, 500),       Line(1002, 498, Color),
                                        Line(998, 508, Color), Line(1032, 468, Color),
                                        Line(968, 532, Color), Line(1002, 496, Color)};
@@ -34,7 +34,7 @@ TEST_F(StrokeFontTest, FontPointsLandOnTheRoundedScaledOffsets) {
 TEST_F(StrokeFontTest, PointsBeyondTheTablesFollowTheSameFormula) {
     Load({.capHeight = 4, .descender = -2,
           .glyphs = {{'P', Commands({Up(5, 7), Down(10, 20), Down(-10, -5), EndMark})}}});
-    DrawStrokeText(1000, 500, "P", Color);
+    DrawStrokeText(unused, 1000, 500, "P", Color);
     // x: 8 pixels a unit; y: 40 / 6 a unit (46.67, 133.33, -33.33).
     const std::vector<Stroke> expected{Move(1040, 453), Line(1080, 367, Color),
                                        Line(920, 533, Color)};
@@ -43,7 +43,7 @@ TEST_F(StrokeFontTest, PointsBeyondTheTablesFollowTheSameFormula) {
 
 TEST_F(StrokeFontTest, AtNinetyDegreesTextRunsUpWithTopsToTheLeft) {
     Load({.glyphs = {{'P', Commands({Up(4, 0), Down(0, 8), EndMark})}}});
-    DrawStrokeTextAngle(1000, 500, 90, "P", Color);
+    DrawStrokeTextAngle(unused, 1000, 500, 90, "P", Color);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(1000, 498), Line(996, 500, Color)}));
 }
 
@@ -52,7 +52,7 @@ TEST_F(StrokeFontTest, AtNinetyDegreesTextRunsUpWithTopsToTheLeft) {
 // y 497. The advance turns with the text: xCos[20] = 9, xSin[20] = 5.
 TEST_F(StrokeFontTest, TurnedPointsRoundEachProductByItself) {
     Load({.glyphs = {{'P', Commands({Up(1, 1), Down(7, -5), Down(-9, 13), Up(20, 0), EndMark})}}});
-    DrawStrokeTextAngle(1000, 500, 30, "PP", Color);
+    DrawStrokeTextAngle(unused, 1000, 500, 30, "PP", Color);
     const std::vector<Stroke> expected{
         Move(1000, 500), Line(1004, 500, Color), Line(993, 496, Color), Move(1009, 495),
         Move(1009, 495), Line(1013, 495, Color), Line(1002, 491, Color), Move(1018, 490)};
@@ -70,7 +70,7 @@ const Bytes TallB = Commands({Up(0, 0), Down(0, 10), EndMark});
 TEST_F(StrokeFontTest, PenUpPointsCloseTheRunBeforeThemWithoutALineToThemselves) {
     Load(UnitFont({{'P', Commands({Up(1, 1), Up(2, 2), Down(4, 4), Down(5, 5), Up(6, 6),
                                    Down(7, 7), EndMark})}}));
-    DrawStrokeText(100, 100, "P", Color);
+    DrawStrokeText(unused, 100, 100, "P", Color);
     const std::vector<Stroke> expected{Move(101, 99),         Move(102, 98),
                                        Line(104, 96, Color),  Line(105, 95, Color),
                                        Move(106, 94),         Line(107, 93, Color)};
@@ -79,13 +79,13 @@ TEST_F(StrokeFontTest, PenUpPointsCloseTheRunBeforeThemWithoutALineToThemselves)
 
 TEST_F(StrokeFontTest, CharactersAdvanceByTheirLargestX) {
     Load(UnitFont({{'A', WideA}, {'B', TallB}}));
-    DrawStrokeText(100, 200, "AB", Color);
+    DrawStrokeText(unused, 100, 200, "AB", Color);
     const std::vector<Stroke> expected{Move(100, 200), Line(110, 200, Color), Move(120, 200),
                                        Move(120, 200), Line(120, 190, Color)};
     EXPECT_EQ(recorded, expected);
 
     recorded.clear();
-    DrawStrokeTextAngle(100, 200, 90, "AB", Color);
+    DrawStrokeTextAngle(unused, 100, 200, 90, "AB", Color);
     ASSERT_EQ(recorded.size(), 5u);
     EXPECT_EQ(recorded[3], Move(100, 180));
     EXPECT_EQ(recorded[4], Line(90, 180, Color));
@@ -94,11 +94,11 @@ TEST_F(StrokeFontTest, CharactersAdvanceByTheirLargestX) {
 // Codes outside the font (32..131 here) draw nothing and do not advance.
 TEST_F(StrokeFontTest, CodesOutsideTheFontDrawNothing) {
     Load(UnitFont({{'A', WideA}, {'B', TallB}}, 100));
-    DrawStrokeText(100, 200, "AB", Color);
+    DrawStrokeText(unused, 100, 200, "AB", Color);
     const std::vector<Stroke> plain = recorded;
     for (const std::string text : {"A\x01" "B", "A\xF0" "B", "\x1F" "AB\x84"}) {
         recorded.clear();
-        DrawStrokeText(100, 200, text, Color);
+        DrawStrokeText(unused, 100, 200, text, Color);
         EXPECT_EQ(recorded, plain) << text;
     }
 }
@@ -111,7 +111,7 @@ TEST_F(StrokeFontTest, ALongRunIsOnePolyline) {
     }
     glyph.insert(glyph.end(), EndMark.begin(), EndMark.end());
     Load(UnitFont({{'P', glyph}}));
-    DrawStrokeText(0, 100, "P", Color);
+    DrawStrokeText(unused, 0, 100, "P", Color);
     ASSERT_EQ(recorded.size(), 101u);
     EXPECT_EQ(recorded[0], Move(0, 100));
     for (int i = 1; i <= 100; ++i) EXPECT_EQ(recorded[i], Line(i % 60, 100 - i / 60, Color)) << i;
@@ -119,25 +119,25 @@ TEST_F(StrokeFontTest, ALongRunIsOnePolyline) {
 
 TEST_F(StrokeFontTest, StrokeTextReplaces158By225ButDrawFontCharDoesNot) {
     Load(UnitFont({{158, TallB}, {225, WideA}}));
-    DrawStrokeText(100, 200, "\x9E", Color);
+    DrawStrokeText(unused, 100, 200, "\x9E", Color);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(110, 200, Color), Move(120, 200)}));
 
     recorded.clear();
-    DrawFontChar(100, 200, 0, Color, 158);
+    DrawFontChar(unused, 100, 200, 0, Color, 158);
     EXPECT_EQ(recorded, (std::vector<Stroke>{Move(100, 200), Line(100, 190, Color)}));
 }
 
 TEST_F(StrokeFontTest, NothingIsDrawnWithoutAFontOrWithoutText) {
     Load(UnitFont({{'A', WideA}}));
-    DrawStrokeText(100, 200, "", Color);
-    DrawStrokeTextOnCircle(100, 200, 50, 0, 5, "", Color, false);
+    DrawStrokeText(unused, 100, 200, "", Color);
+    DrawStrokeTextOnCircle(unused, 100, 200, 50, 0, 5, "", Color, false);
     EXPECT_TRUE(recorded.empty());
 
     FreeFont();
-    DrawStrokeText(100, 200, "A", Color);
-    DrawStrokeTextAngle(100, 200, 30, "A", Color);
-    DrawStrokeTextOnCircle(100, 200, 50, 0, 5, "AA", Color, true);
-    DrawFontChar(100, 200, 0, Color, 'A');
+    DrawStrokeText(unused, 100, 200, "A", Color);
+    DrawStrokeTextAngle(unused, 100, 200, 30, "A", Color);
+    DrawStrokeTextOnCircle(unused, 100, 200, 50, 0, 5, "AA", Color, true);
+    DrawFontChar(unused, 100, 200, 0, Color, 'A');
     EXPECT_TRUE(recorded.empty());
 }
 
@@ -166,7 +166,7 @@ TEST_F(StrokeFontTest, TextOnACircleIsCentredOnTheStartAngle) {
     };
     for (const Case& c : cases) {
         recorded.clear();
-        DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, Radius, c.start, c.step, c.text, Color, false);
+        DrawStrokeTextOnCircle(unused, layout::CentreX, layout::CentreY, Radius, c.start, c.step, c.text, Color, false);
         ASSERT_EQ(recorded.size(), 2 * c.text.size()) << c.text;
         EXPECT_EQ(recorded[0], c.firstOrigin) << c.text;
         for (std::size_t i = 0; i < c.text.size(); ++i) {
@@ -181,7 +181,7 @@ TEST_F(StrokeFontTest, TextOnACircleIsCentredOnTheStartAngle) {
 TEST_F(StrokeFontTest, ReversedTextOnACircleStartsWithTheLastLetterTurnedOutward) {
     Load(UnitFont({{'A', Commands({Up(0, 0), Down(16, 0), EndMark})},
                    {'B', Commands({Up(0, 0), Down(0, 16), EndMark})}}));
-    DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, Radius, 92, 2, "AB", Color, true);
+    DrawStrokeTextOnCircle(unused, layout::CentreX, layout::CentreY, Radius, 92, 2, "AB", Color, true);
     ASSERT_EQ(recorded.size(), 4u);
     EXPECT_EQ(recorded[0], Move(RightX, layout::CentreY));
     EXPECT_EQ(recorded[1], Line(RightX + 16, layout::CentreY, Color));  // B's upright points away from the centre
@@ -198,24 +198,24 @@ protected:
     testsupport::WorkingFolder folder_{false};
 };
 
-// The text goes to the sheet (and its preview): at scale 1 from the module
+// The text goes to the sheet it is given: at scale 1 from the module
 // start, at scale 4 with the sheet metrics after the sheet set-up.
 TEST_F(StrokeTextHooksTest, TextDrawsOnTheSheetAtScaleOneThenFourAfterTheSheetSetUp) {
     InitStrokeText();
     SelectSheets();
-    SetSheetPenWidth(1);
+    SetSheetPenWidth(sheet, 1);
     WriteFile("LITT.CHR", BuildChr(UnitFont({{'B', Commands({Up(0, 0), Down(0, 40), EndMark})}})));
     LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
-    const std::uint32_t white = PixelAt(Surfaces.grGrafikBMP, 0, 0);
+    const std::uint32_t white = PixelAt(sheet.image, 0, 0);
     const auto heightOfB = [&](int x) {
-        ClearSheet();
-        DrawStrokeText(x, 600, "B", Red);
-        const Box box = ChangedBox(Surfaces.grGrafikBMP, white);
+        ClearSheet(sheet);
+        DrawStrokeText(sheet, x, 600, "B", Red);
+        const Box box = ChangedBox(sheet.image, white);
         EXPECT_EQ(box.left, x);
         EXPECT_EQ(box.right, x);
         EXPECT_EQ(box.bottom, 600);
-        EXPECT_EQ(PixelAt(Surfaces.grGrafikBMP, x, 595), Palette[Red]);
-        EXPECT_NE(ChangedBox(Surfaces.GrafikBMP, white).right, -1) << "the preview shows it too";
+        EXPECT_EQ(PixelAt(sheet.image, x, 595), Palette[Red]);
+        EXPECT_EQ(ChangedBox(WindowCanvas, PixelAt(WindowCanvas, 0, 0)).right, -1) << "nothing on the window";
         return box.bottom - box.top + 1;  // the line ends before its end point
     };
     EXPECT_EQ(heightOfB(500), 10);

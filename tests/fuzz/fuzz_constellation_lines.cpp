@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The file as the base sheet reads it.
     fuzz::WriteFile("STERNB.LIN", data, size);
     try {
-        DrawConstellationLines(fuzz::DerivedChart(), Stars);
+        DrawConstellationLines(fuzz::FuzzSheet(), fuzz::DerivedChart(), Stars);
     } catch (const StepError&) {
     }
     return 0;

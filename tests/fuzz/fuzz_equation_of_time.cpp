@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile("ZEITGL.DAT", data, size);
     const long double latitude = size % 2 == 0 ? 50.24L : -33.9L;
     Chart.latitude = latitude;
-    DrawPointerSheet(fuzz::DerivedChart());
+    DrawPointerSheet(fuzz::FuzzSheet(), fuzz::DerivedChart());
     return 0;
 }

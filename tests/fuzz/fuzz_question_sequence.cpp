@@ -36,9 +36,9 @@ void QueueAnswers(platform::HeadlessWindowSystem& window, std::string_view input
 void DrawSheets() {
     try {
         const StarChart chart = fuzz::DerivedChart();
-        DrawBaseSheet(chart);
-        DrawPointerSheet(chart);
-        DrawCoverSheet(chart);
+        DrawBaseSheet(fuzz::FuzzSheet(), chart);
+        DrawPointerSheet(fuzz::FuzzSheet(), chart);
+        DrawCoverSheet(fuzz::FuzzSheet(), chart);
     } catch (const StepError&) {
     }
 }

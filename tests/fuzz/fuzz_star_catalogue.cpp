@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StarChart chart = fuzz::DerivedChart();
         chart.chartRotation = static_cast<std::int32_t>(size % 360);
         try {
-            DrawStars(chart);
+            DrawStars(fuzz::FuzzSheet(), chart);
         } catch (const StepError&) {
             // A short file; nothing drawn.
         }

@@ -20,8 +20,8 @@ struct Stroke {
 
 std::vector<Stroke> strokes;
 
-void RecordMove(std::int32_t x, std::int32_t y) { strokes.push_back({x, y, -1}); }
-void RecordLine(std::int32_t x, std::int32_t y, std::int32_t color) { strokes.push_back({x, y, color}); }
+void RecordMove(SheetCanvas&, std::int32_t x, std::int32_t y) { strokes.push_back({x, y, -1}); }
+void RecordLine(SheetCanvas&, std::int32_t x, std::int32_t y, std::int32_t color) { strokes.push_back({x, y, color}); }
 
 std::string EveryCode() {
     std::string text;
@@ -35,12 +35,12 @@ const std::string CircleLabel = "M\x84rz 0123 \x8E\x94\x81\xF8 \x01\x7F\xFF";
 constexpr std::int32_t Angles[] = {0, 1, 45, 90, 135, 180, 270, 359, 360, -90, 3645};
 
 void DrawEverything() {
-    DrawStrokeText(100, 200, AllCharacters, 14);
-    for (const std::int32_t angle : Angles) DrawStrokeTextAngle(layout::CentreX, layout::CentreY, angle, AllCharacters, 14);
+    DrawStrokeText(fuzz::FuzzSheet(), 100, 200, AllCharacters, 14);
+    for (const std::int32_t angle : Angles) DrawStrokeTextAngle(fuzz::FuzzSheet(), layout::CentreX, layout::CentreY, angle, AllCharacters, 14);
     // Along a circle every character is turned on its own, which costs a
     // transform each: labels as short as the sheets' do.
-    DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 1000, 90, 3, CircleLabel, 14, false);
-    DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 900, 270, -2, CircleLabel, 14, true);
+    DrawStrokeTextOnCircle(fuzz::FuzzSheet(), layout::CentreX, layout::CentreY, 1000, 90, 3, CircleLabel, 14, false);
+    DrawStrokeTextOnCircle(fuzz::FuzzSheet(), layout::CentreX, layout::CentreY, 900, 270, -2, CircleLabel, 14, true);
 }
 
 }  // namespace

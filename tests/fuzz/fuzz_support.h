@@ -16,6 +16,7 @@
 #include "chart/chart_settings.h"
 #include "chart/star_chart.h"
 #include "fonts/stroke_text.h"
+#include "graphics/sheet_ops.h"
 #include "graphics/surfaces.h"
 #include "platform/headless/headless_window_system.h"
 #include "base/data_files.h"
@@ -84,17 +85,23 @@ inline platform::HeadlessWindowSystem& FreshWindow() {
     return *window;
 }
 
-// The program as after its start-up, with the sheet images, the palette,
-// the sky constants and our stroke font set up.
+// The program as after its start-up, with the palette, the sky constants
+// and our stroke font set up.
 inline void StartWithSheets() {
     CopyDataFile("LITT.CHR");
     StartProgram(FreshWindow(), "sternkarte");
     SetUpSheets();
 }
 
+// The sheet the fuzzed drawing goes to, made once.
+inline SheetCanvas& FuzzSheet() {
+    static SheetCanvas sheet = NewSheetCanvas();
+    return sheet;
+}
+
 // The chart of the settings in Chart, as the program derives it.
 inline StarChart DerivedChart() {
-    return DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
+    return DeriveChart(Chart, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
 }
 
 }  // namespace fuzz

@@ -185,12 +185,12 @@ TEST(BmpExport, APictureWhoseBufferIsShortIsRefusedUnread) {
 TEST_F(KernelTest, ASavedSheetIsTheFullSheetAt300Dpi) {
     testsupport::WorkingFolder folder(false);
     SelectSheets();
-    SetSheetPenWidth(3);
-    SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, Blue, 100);
-    for (int i = 0; i < 40; ++i) SheetLine(0, i * 57, 2679, 2279 - i * 31, i % 15);
-    WriteBmpFile(Surfaces.grGrafikBMP, "Grundblatt50nB.bmp");
+    SetSheetPenWidth(sheet, 3);
+    SheetDisc(sheet, layout::CentreX, layout::CentreY, layout::DiscRadius, Blue, 100);
+    for (int i = 0; i < 40; ++i) SheetLine(sheet, 0, i * 57, 2679, 2279 - i * 31, i % 15);
+    WriteBmpFile(sheet.image, "Grundblatt50nB.bmp");
     EXPECT_EQ(FirstDifference(ReadWithPil(folder.path() / "Grundblatt50nB.bmp", 7),
-                              ExpectedPilText(Surfaces.grGrafikBMP, 7)),
+                              ExpectedPilText(sheet.image, 7)),
               "");
 }
 

@@ -33,11 +33,13 @@ protected:
         InitPalette();
     }
 
-    // The sheet images given, the preview current.
+    // A white sheet of the design size to draw on.
     void SelectSheets() {
-        SelectCanvases();
-        ClearSheet();
+        sheet = NewSheetCanvas();
+        ClearSheet(sheet);
     }
+
+    SheetCanvas sheet;
 
     platform::HeadlessWindowSystem& window() { return *window_; }
 

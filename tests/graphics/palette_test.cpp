@@ -24,12 +24,12 @@ TEST_F(PaletteTest, InitPaletteRepeatsTheSixteenColoursAndOnlyWhiteIsPure) {
 }
 
 TEST_F(PaletteTest, AnEntryIsTheScaledColourAsTheCanvasStoresIt) {
-    const std::uint32_t corner = PixelAt(DrawCanvas(), 0, 0);
+    const std::uint32_t corner = PixelAt(WindowCanvas, 0, 0);
     SetPaletteEntry(200, 2, 10, 20, 30);
     EXPECT_EQ(Palette[200], Rgb(20, 40, 60));
-    CanvasSetPixel(DrawCanvas(), 1, 0, Palette[200]);
-    EXPECT_EQ(PixelAt(DrawCanvas(), 1, 0), Palette[200]);
-    EXPECT_EQ(PixelAt(DrawCanvas(), 0, 0), corner) << "the canvas is no scratch pad";
+    CanvasSetPixel(WindowCanvas, 1, 0, Palette[200]);
+    EXPECT_EQ(PixelAt(WindowCanvas, 1, 0), Palette[200]);
+    EXPECT_EQ(PixelAt(WindowCanvas, 0, 0), corner) << "the canvas is no scratch pad";
 }
 
 struct Rgb8 {

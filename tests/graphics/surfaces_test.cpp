@@ -4,32 +4,24 @@ namespace {
 
 using SurfacesTest = KernelTest;
 
-constexpr std::uint32_t WhitePixel = 0xFFFFFF;
-
-TEST_F(SurfacesTest, SelectCanvasesGivesDesignSizedImagesEvenOnAWideScreen) {
+// The sheets keep the design size whatever the window's, so the files are
+// 2680 x 2280 on every screen; the window's canvas is the window's size.
+TEST_F(SurfacesTest, SheetsHaveTheDesignSizeAndTheWindowCanvasTheWindowsOnAWideScreen) {
     StartKernel(3000, 1200);
-    SelectCanvases();
-    EXPECT_EQ(Surfaces.SheetMaxX, 2679);
-    EXPECT_EQ(Surfaces.SheetMaxY, 2279);
-    for (const Canvas* image : {&Surfaces.GrafikBMP, &Surfaces.grGrafikBMP}) {
-        EXPECT_EQ(image->width, SheetWidth);
-        EXPECT_EQ(image->height, SheetHeight);
-    }
-    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
-    EXPECT_EQ(Surfaces.GrafikBMP.brush.color, WhitePixel);
-    EXPECT_EQ(Surfaces.GrafikBMP.font.color, 0x0000FFu);
-    EXPECT_EQ(Surfaces.GrafikBMP.font.name, Surfaces.windowImage.font.name);
-    EXPECT_EQ(Surfaces.GrafikBMP.font.pixelHeight, 13);
+    const SheetCanvas sheet = NewSheetCanvas();
+    EXPECT_EQ(sheet.image.width, SheetWidth);
+    EXPECT_EQ(sheet.image.height, SheetHeight);
+    EXPECT_EQ(SheetMaxX(sheet), 2679);
+    EXPECT_EQ(SheetMaxY(sheet), 2279);
+    EXPECT_EQ(WindowCanvas.width, 3000);
+    EXPECT_EQ(WindowCanvas.height, 1200);
 }
 
-TEST_F(SurfacesTest, TheWindowShowsItsOwnCanvasUntilThePreviewExists) {
-    ShowCurrentImage();
-    EXPECT_EQ(window().visibleImage().pixels, Surfaces.windowImage.pixels.data());
-    SelectCanvases();
-    ShowCurrentImage();
-    EXPECT_EQ(window().visibleImage().pixels, Surfaces.GrafikBMP.pixels.data());
-    EXPECT_EQ(window().visibleImage().width, SheetWidth);
-    EXPECT_EQ(window().repaints(), 2);
+TEST_F(SurfacesTest, TheWindowShowsTheWindowCanvas) {
+    ShowWindowCanvas();
+    EXPECT_EQ(window().visibleImage().pixels, WindowCanvas.pixels.data());
+    EXPECT_EQ(window().visibleImage().width, 1920);
+    EXPECT_EQ(window().repaints(), 1);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(SheetImage, GivesBackEveryPixelThroughItsColourTable) {
                          Case{300, 40, 257, false}, Case{2680, 3, 16, true}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << c.colours << " colours");
         const Canvas canvas = PatternCanvas(c.width, c.height, c.colours);
-        const SheetImage image = EncodeSheetImage(KeepSheet(canvas));
+        const SheetImage image = EncodeSheetImage(PackSheet(canvas));
         EXPECT_EQ(image.width, c.width);
         EXPECT_EQ(image.height, c.height);
         EXPECT_EQ(!image.palette.empty(), c.indexed);
@@ -79,7 +79,7 @@ TEST(SheetImage, ListsEachColourOnceInTheOrderOfFirstUse) {
     canvas.width = 4;
     canvas.height = 2;
     canvas.pixels = {0x0000FF, 0x0000FF, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFFFFFF, 0xFFFFFF, 0x0000FF};
-    const SheetImage image = EncodeSheetImage(KeepSheet(canvas));
+    const SheetImage image = EncodeSheetImage(PackSheet(canvas));
     // Red, white, green as 0x00RRGGBB.
     EXPECT_EQ(image.palette, (std::vector<std::uint32_t>{0xFF0000, 0xFFFFFF, 0x00FF00}));
 }

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "base/number_text.h"
+#include "shell/saved_files.h"
 #include "support/sheet_layout.h"
 #include "sheets/disc_drawing.h"
 #include "fonts/stroke_text.h"
@@ -69,9 +70,9 @@ protected:
         chart_ = ChartOf(Chart);
     }
     void Window() {
-        ClearSheet();
-        SetSheetPenWidth(3);
-        DrawHorizonWindow(chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
+        ClearSheet(Sheets.canvas);
+        SetSheetPenWidth(Sheets.canvas, 3);
+        DrawHorizonWindow(Sheets.canvas, chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
     }
     StarChart chart_;
 };
@@ -81,7 +82,7 @@ TEST_F(HorizonWindowTest, TheWindowIsEveryPointAboveTheHorizonLineAtEveryLatitud
     for (const long double latitude : {50.24L, 1.0L, 0.1L, 0.3L, -0.2L, -0.5L, -33.87L, 66.0L, 89.9L, -89.9L}) {
         SetLatitude(latitude);
         Window();
-        const WindowFaults f = CheckWindow(Surfaces.grGrafikBMP, latitude);
+        const WindowFaults f = CheckWindow(Sheets.canvas.image, latitude);
         EXPECT_EQ(f.notWhiteAbove, 0) << latitude << " of " << f.above;
         EXPECT_EQ(f.whiteBelow, 0) << latitude;
     }
@@ -132,7 +133,7 @@ TEST_F(HorizonWindowTest, NearTheEquatorTheWindowIsOpenUpToItsOutline) {
         Window();
         long white = 0;
         for (int a = 65; a <= 115; ++a)
-            white += Pixel(Surfaces.grGrafikBMP,
+            white += Pixel(Sheets.canvas.image,
                            layout::CentreX + static_cast<int>(std::lround(970 * std::cos(a * Rad))),
                            layout::CentreY - static_cast<int>(std::lround(970 * std::sin(a * Rad)))) ==
                      PaletteColor(White);
@@ -145,22 +146,22 @@ TEST_F(HorizonWindowTest, WhereTheTraceFindsTheWholeWindowTheCutAddsNothing) {
     for (const long double latitude : {10.0L, 50.24L, 75.0L, 89.9L, -10.0L, -33.87L, -89.9L}) {
         SetLatitude(latitude);
         Window();
-        const std::vector<std::uint32_t> cut = Surfaces.grGrafikBMP.pixels;
-        ClearSheet();
-        SetSheetPenWidth(3);
-        SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
-        TraceHorizonWindow(chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, true);
-        EXPECT_TRUE(Surfaces.grGrafikBMP.pixels == cut) << latitude;
+        const std::vector<std::uint32_t> cut = Sheets.canvas.image.pixels;
+        ClearSheet(Sheets.canvas);
+        SetSheetPenWidth(Sheets.canvas, 3);
+        SheetDisc(Sheets.canvas, layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
+        TraceHorizonWindow(Sheets.canvas, chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, true);
+        EXPECT_TRUE(Sheets.canvas.image.pixels == cut) << latitude;
     }
     // Near the equator the trace alone leaves the bottom of the window grey.
     SetLatitude(1);
-    ClearSheet();
-    SetSheetPenWidth(3);
-    SheetDisc(layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
-    TraceHorizonWindow(chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, true);
-    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 900), PaletteColor(LightGray));
+    ClearSheet(Sheets.canvas);
+    SetSheetPenWidth(Sheets.canvas, 3);
+    SheetDisc(Sheets.canvas, layout::CentreX, layout::CentreY, layout::DiscRadius, LightGray, 255);
+    TraceHorizonWindow(Sheets.canvas, chart_, layout::CentreX, layout::CentreY, layout::DiscRadius, true);
+    EXPECT_EQ(Pixel(Sheets.canvas.image, layout::CentreX, layout::CentreY + 900), PaletteColor(LightGray));
     Window();
-    EXPECT_EQ(Pixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 900), PaletteColor(White));
+    EXPECT_EQ(Pixel(Sheets.canvas.image, layout::CentreX, layout::CentreY + 900), PaletteColor(White));
 }
 
 // Near the equator the horizon passes close to the celestial pole, where one
@@ -170,13 +171,13 @@ TEST_F(HorizonWindowTest, TheOutlineRunsAlongTheHorizonLineAlsoNearTheEquator) {
     Answer(Defaults());
     for (const long double latitude : {1.0L, 0.1L, -1.0L, 50.24L}) {
         SetLatitude(latitude);
-        ClearSheet();
-        SetSheetPenWidth(2);
-        DrawRefinedSkyCurve(0.5L, 360.5L, [this](long double a) { return HorizonPoint(chart_, a, -0.5L); }, Black);
+        ClearSheet(Sheets.canvas);
+        SetSheetPenWidth(Sheets.canvas, 2);
+        DrawRefinedSkyCurve(Sheets.canvas, 0.5L, 360.5L, [this](long double a) { return HorizonPoint(chart_, a, -0.5L); }, Black);
         long drawn = 0, astray = 0;
         for (int y = layout::CentreY - 960; y < layout::CentreY + 960; ++y)
             for (int x = layout::CentreX - 960; x < layout::CentreX + 960; ++x) {
-                if (std::hypot(x - layout::CentreX, y - layout::CentreY) > 960 || Pixel(Surfaces.grGrafikBMP, x, y) != PaletteColor(Black))
+                if (std::hypot(x - layout::CentreX, y - layout::CentreY) > 960 || Pixel(Sheets.canvas.image, x, y) != PaletteColor(Black))
                     continue;
                 ++drawn;
                 astray += std::fabs(AltitudeAt(x, y, latitude) + 0.5L) > 1;
@@ -193,7 +194,7 @@ TEST_F(HorizonWindowTest, RowsOfTheTraceOffTheMarkerTableArePassedOver) {
     for (const std::int32_t cy : {-500, 2700}) {
         chart_ = Shell.chart;
         chart_.DiscCenter = {layout::CentreX, cy};
-        TraceHorizonWindow(chart_, layout::CentreX, cy, layout::DiscRadius, false);
+        TraceHorizonWindow(Sheets.canvas, chart_, layout::CentreX, cy, layout::DiscRadius, false);
         EXPECT_GT(std::count(Cover.FilledRows.begin(), Cover.FilledRows.end(), true), 20) << cy;
     }
 }
@@ -306,11 +307,11 @@ TEST_F(CoverSheetTest, TheMeridianRunsStraightThroughThePoleAtEveryLatitude) {
 // Whether every pixel that `draw` puts on a clear sheet, with the cover's
 // pen, has the same colour on the cover.
 bool DrawnAlike(const Canvas& cover, const std::function<void()>& draw, int penWidth = 3) {
-    ClearSheet();
-    SetSheetPenWidth(penWidth);
-    SetDotSize(3);
+    ClearSheet(Sheets.canvas);
+    SetSheetPenWidth(Sheets.canvas, penWidth);
+    SetDotSize(Sheets.canvas, 3);
     draw();
-    const Canvas& alone = Surfaces.grGrafikBMP;
+    const Canvas& alone = Sheets.canvas.image;
     long pixels = 0;
     for (std::size_t i = 0; i < alone.pixels.size(); ++i)
         if (alone.pixels[i] != PaletteColor(White)) {
@@ -321,7 +322,7 @@ bool DrawnAlike(const Canvas& cover, const std::function<void()>& draw, int penW
 }
 
 bool LetterDrawnAt(const Canvas& cover, const SheetPoint& from, const SheetPoint& to, char letter) {
-    return DrawnAlike(cover, [&] { DrawOrientedLetter(from.x, from.y, to.x, to.y, letter, Black); });
+    return DrawnAlike(cover, [&] { DrawOrientedLetter(Sheets.canvas, from.x, from.y, to.x, to.y, letter, Black); });
 }
 
 TEST_F(CoverSheetTest, CardinalLettersStandInsideTheWindowOnTheHorizon) {
@@ -389,9 +390,9 @@ TEST_F(CoverSheetTest, TheLegendPutsEachStarSymbolBesideTheBoundItStandsFor) {
     RunSet(With({{3, "4.5"}}));
     const Canvas cover = saved.at("Deckblatt50nB.bmp");
     EXPECT_TRUE(DrawnAlike(cover, [] {
-        DrawStrokeText(0, 42, " andere Objekte:", Black);
-        DrawStarSymbol(Shell.chart, 17 * 32, 22, 0);
-        DrawStrokeText(0, 84, " Sterne:", Black);
+        DrawStrokeText(Sheets.canvas, 0, 42, " andere Objekte:", Black);
+        DrawStarSymbol(Sheets.canvas, Shell.chart, 17 * 32, 22, 0);
+        DrawStrokeText(Sheets.canvas, 0, 84, " Sterne:", Black);
     }));
     // Each symbol a little brighter than its bound.
     struct Row { int y; const char* bound; long double symbol; };
@@ -399,12 +400,12 @@ TEST_F(CoverSheetTest, TheLegendPutsEachStarSymbolBesideTheBoundItStandsFor) {
                         {252, " 2.71", 2.65L}, {294, " 2.00", 1.95L}, {336, " 1.29", 1.25L},
                         {378, " 0.57", 0.55L}};
     for (const Row& r : rows) {
-        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(0, r.y, std::string(" m<") + r.bound, Black); }))
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(Sheets.canvas, 0, r.y, std::string(" m<") + r.bound, Black); }))
             << r.bound;
-        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStarSymbol(Shell.chart, 9 * 32, r.y - 20, r.symbol); })) << r.bound;
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStarSymbol(Sheets.canvas, Shell.chart, 9 * 32, r.y - 20, r.symbol); })) << r.bound;
     }
     // The symbols grow down the list.
-    EXPECT_FALSE(DrawnAlike(cover, [] { DrawStarSymbol(Shell.chart, 9 * 32, 168 - 20, 0.55L); }));
+    EXPECT_FALSE(DrawnAlike(cover, [] { DrawStarSymbol(Sheets.canvas, Shell.chart, 9 * 32, 168 - 20, 0.55L); }));
 }
 
 TEST_F(CoverSheetTest, TheHourLabelsRunCounterClockwiseInTheNorthAndClockwiseInTheSouth) {
@@ -420,7 +421,7 @@ TEST_F(CoverSheetTest, TheHourLabelsRunCounterClockwiseInTheNorthAndClockwiseInT
         const Canvas cover = saved.at(c.cover);
         // The text along the circle takes the sheet angle with its sign turned.
         const auto label = [&](const char* text, int angle) {
-            return DrawnAlike(cover, [&] { DrawStrokeTextOnCircle(layout::CentreX, layout::CentreY, 1007, -angle, 2, text, Blue, false); });
+            return DrawnAlike(cover, [&] { DrawStrokeTextOnCircle(Sheets.canvas, layout::CentreX, layout::CentreY, 1007, -angle, 2, text, Blue, false); });
         };
         EXPECT_TRUE(label("12", c.noon)) << c.latitude;
         EXPECT_TRUE(label("18", c.evening)) << c.latitude;
@@ -473,7 +474,7 @@ TEST_F(CoverSheetTest, TheLocationLabelNamesTheRoundedLatitudeAndLongitude) {
         SetUp();
         RunSet(c.answers);
         const Canvas cover = saved.at(c.cover);
-        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(32, 2279 - 80, c.label, Black); }, 2))
+        EXPECT_TRUE(DrawnAlike(cover, [&] { DrawStrokeText(Sheets.canvas, 32, 2279 - 80, c.label, Black); }, 2))
             << c.label;
         TearDown();
     }
@@ -583,10 +584,10 @@ TEST_F(SetChartTest, TheCaptionAndTheLegendStayClearOfTheRings) {
             charts[lines] = saved.at("kombinierteSternkarte.bmp");
             if (lines) {
                 EXPECT_EQ(SetChartCaption(Shell.chart), "30. September, 23.59 Uhr UT-10:30 = 22.29 Uhr MOZ");
-                ClearSheet();
-                SetSheetPenWidth(2);
-                DrawSetChartCaption(Shell.chart);
-                const Canvas& caption = Surfaces.grGrafikBMP;
+                ClearSheet(Sheets.canvas);
+                SetSheetPenWidth(Sheets.canvas, 2);
+                DrawSetChartCaption(Sheets.canvas, Shell.chart);
+                const Canvas& caption = Sheets.canvas.image;
                 EXPECT_GT(countPixels(caption, [](std::uint32_t p, long double) { return p != PaletteColor(White); }), 1000)
                     << latitude;
                 EXPECT_EQ(countPixels(caption, [&](std::uint32_t p, long double r) {
@@ -621,7 +622,7 @@ TEST_F(SetChartTest, TheTurnedBaseSheetCarriesTheCoverLinesAndTheCaption) {
         SetUp();
         Answer(c.answers);
         EXPECT_EQ(Shell.chart.chartRotation, c.rotation);
-        const Canvas base = Surfaces.grGrafikBMP;
+        const Canvas base = Sheets.canvas.image;
         // The legend samples go to the top right corner: the cover's legend
         // takes the top left one.
         for (const auto& [y, colour] : {std::pair{50, LightRed}, std::pair{110, Blue}, std::pair{170, Black}}) {

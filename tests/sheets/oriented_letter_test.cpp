@@ -36,7 +36,7 @@ TEST_F(OrientedLetterTest, TheUprightPointsFromTheFirstPointToTheSecond) {
     };
     for (const Case& c : cases) {
         recorded.clear();
-        DrawOrientedLetter(c.x1, c.y1, c.x2, c.y2, 'N', 9);
+        DrawOrientedLetter(unused, c.x1, c.y1, c.x2, c.y2, 'N', 9);
         EXPECT_EQ(recorded, (std::vector<Stroke>{Move(c.x2, c.y2), c.top}))
             << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
     }

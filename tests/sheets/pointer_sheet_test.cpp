@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/saved_files.h"
 #include "support/sheet_layout.h"
 #include "sheet_run.h"
 #include "base/data_files.h"

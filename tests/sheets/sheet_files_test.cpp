@@ -8,6 +8,10 @@
 #include "base/errors.h"
 #include "sheets/sheet_files.h"
 #include "sheets/sheets.h"
+#include "platform/headless/headless_window_system.h"
+#include "shell/program.h"
+#include "shell/saved_files.h"
+#include "shell/shell_state.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -37,22 +41,34 @@ TEST(SheetFiles, EachSheetHasItsNameTheSetChartWithoutLatitude) {
 
 std::vector<std::string> savedNames;
 void RememberSaved(const std::string& name) { savedNames.push_back(name); }
+void DrawNothing(SheetCanvas&, const StarChart&) {}
 
-TEST(SheetFiles, SaveSheetWritesTheSheetImageAndTellsOnlyWrittenNames) {
+// The shell saves each part it draws under the part's name, keeps it for the
+// kit and names only what it wrote; a set chart's first layer is not saved.
+TEST(SheetFiles, APartIsSavedKeptAndNamedOnlyWhenWritten) {
     testsupport::WorkingFolder folder(false);
-    const SurfaceState saved = Surfaces;
-    CanvasResize(Surfaces.grGrafikBMP, 7, 5);
+    platform::HeadlessWindowSystem window(64, 48);
+    platform::Install(&window);
+    ResetProgramState();
+    CreateWindowCanvas();
+    CanvasResize(Sheets.canvas.image, 7, 5);
     savedNames.clear();
-    Export.onSaved = RememberSaved;
+    Shell.FileWrittenHook = RememberSaved;
     StarChart chart;
     chart.settings.latitude = 50;
-    SaveSheet(chart, SheetFile::Pointer);
-    std::filesystem::create_directory("Grundblatt50nB.bmp");
-    EXPECT_THROW(SaveSheet(chart, SheetFile::BaseSheet), StepError);
-    Export.onSaved = nullptr;
-    EXPECT_EQ(savedNames, std::vector<std::string>{"Zeiger50nB.bmp"});
+    DrawSetPart(SetPart::Pointer, DrawNothing, chart);
     EXPECT_EQ(std::filesystem::file_size("Zeiger50nB.bmp"), 54u + 5 * 24);
-    Surfaces = saved;
+    ASSERT_NE(Sheets.pointer, nullptr);
+    EXPECT_EQ(Sheets.pointer->width, 7);
+    std::filesystem::create_directory("Grundblatt50nB.bmp");
+    EXPECT_THROW(DrawSetPart(SetPart::Base, DrawNothing, chart), StepError);
+    EXPECT_EQ(Sheets.base, nullptr);
+    chart.settings.drawSetChart = true;
+    DrawSetPart(SetPart::Base, DrawNothing, chart);
+    EXPECT_EQ(Sheets.base, nullptr);
+    EXPECT_EQ(savedNames, std::vector<std::string>{"Zeiger50nB.bmp"});
+    ResetProgramState();
+    platform::Install(nullptr);
 }
 
 }  // namespace

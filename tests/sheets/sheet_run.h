@@ -26,6 +26,7 @@
 #include "chart/sky_geometry.h"
 #include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/saved_files.h"
 #include "shell/shell_state.h"
 #include "support/answering_window.h"
 #include "support/working_folder.h"
@@ -34,8 +35,11 @@ namespace sheetrun {
 
 using testsupport::AnsweringWindow;
 
+// Every sheet file the shell names, with the pixels it saved.
 inline std::map<std::string, Canvas> saved;
-inline void KeepSaved(const std::string& fileName) { saved[fileName] = Surfaces.grGrafikBMP; }
+inline void KeepSaved(const std::string& fileName) {
+    if (fileName.ends_with(".bmp")) saved[fileName] = Sheets.canvas.image;
+}
 
 // The answers of the defaults: fifteen times Enter.
 inline std::vector<std::string> Defaults() { return std::vector<std::string>(15, ""); }
@@ -62,7 +66,9 @@ protected:
         ResetProgramState();
         StartProgram(window_, "sternkarte");
         window_.setHandlers({OnTimer, OnKeyDown, OnKeyPressed});
-        Export.onSaved = KeepSaved;
+        Shell.FileWrittenHook = KeepSaved;
+        // The shell's sheet, for the tests that draw on it themselves.
+        Sheets.canvas = NewSheetCanvas();
     }
     void TearDown() override {
         ResetProgramState();

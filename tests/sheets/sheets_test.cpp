@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "graphics/sheet_preview.h"
+#include "shell/saved_files.h"
 #include "support/sheet_layout.h"
 #include "sheet_run.h"
 #include "sheets/sheet_drawing.h"
@@ -174,8 +176,14 @@ TEST(SheetLabels, HourLabelsAndTheLatitudeInCodePage437) {
 TEST_F(SheetSetTest, TheBaseSheetEndsWithThePromptOnThePreviewAndWaitsForAKey) {
     Answer(Defaults());
     EXPECT_TRUE(Shell.waitForKey);
-    EXPECT_EQ(Surfaces.target, DrawTarget::Preview);
-    const Canvas& preview = Surfaces.GrafikBMP;
+    const Canvas& preview = WindowCanvas;
+    // The window's top-left corner shows the saved sheet shrunk.
+    const Canvas shrunk = ShrinkSheet(saved.at("Grundblatt50nB.bmp"), Preview.PreviewScale);
+    ASSERT_EQ(shrunk.width, PreviewX(2679) + 1);
+    long differing = 0;
+    for (int y = 0; y < shrunk.height; ++y)
+        for (int x = 0; x < shrunk.width; ++x) differing += Pixel(preview, x, y) != Pixel(shrunk, x, y);
+    EXPECT_EQ(differing, 0);
     const int bottom = MaxY() - 5;
     // The window is wider than the sheet: the prompt stands beside its
     // picture, whose foot reaches the window's.
@@ -185,7 +193,7 @@ TEST_F(SheetSetTest, TheBaseSheetEndsWithThePromptOnThePreviewAndWaitsForAKey) {
         for (int x = PreviewX(2679) + 1; x <= MaxX(); ++x) red += Pixel(preview, x, y) == PaletteColor(LightRed);
     EXPECT_GT(red, 50);
     // Drawn after the file was written: the saved sheet has no prompt.
-    EXPECT_EQ(saved.at("Grundblatt50nB.bmp").pixels, Surfaces.grGrafikBMP.pixels);
+    EXPECT_EQ(saved.at("Grundblatt50nB.bmp").pixels, Sheets.canvas.image.pixels);
     // Until the next step the caption names the file and its folder.
     const std::string note = "Grundblatt50nB.bmp gespeichert in " + std::filesystem::current_path().string();
     EXPECT_EQ(Draw.StatusText, note);
@@ -210,7 +218,7 @@ TEST_F(SheetSetTest, TheDateAndHourScalesRunWithTheHemisphereAndTurnWithTheDisc)
     for (const Case& c : cases) {
         SetUp();
         Answer(c.answers);
-        const Canvas base = Surfaces.grGrafikBMP;
+        const Canvas base = Sheets.canvas.image;
         const int s = Shell.chart.hemisphere;
         const int turn = s * Shell.chart.chartRotation;
         EXPECT_EQ(Chart.drawSetChart, Shell.chart.chartRotation != 0) << c.name;
@@ -254,7 +262,7 @@ TEST_F(SheetSetTest, TheEclipticRunsIntoTheDiscButNotOutOfItAndTheCirclesLieAtTh
         SetUp();
         // Few stars and no figures over the lines.
         Answer(With({{2, latitude}, {3, "1"}, {7, "j"}, {8, "n"}}));
-        const Canvas base = Surfaces.grGrafikBMP;
+        const Canvas base = Sheets.canvas.image;
         const int s = Shell.chart.hemisphere;
         std::vector<SheetPoint> points;
         std::vector<bool> visible;

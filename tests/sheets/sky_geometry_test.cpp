@@ -27,7 +27,7 @@ protected:
     }
     void UseLatitude(long double latitude) {
         Chart.latitude = latitude;
-        chart_ = DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
+        chart_ = DeriveChart(Chart, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
     }
     StarChart chart_;
 };
@@ -242,28 +242,28 @@ TEST_F(SkyGeometryTest, DrawTickScaleRunsOneTurnEitherWayIncludingItsEnd) {
         {-8, 125, {117, 242, 352}},
     };
     // A wide pen leaves no diagonal gap for the circle to slip through.
-    SetSheetPenWidth(3);
+    SetSheetPenWidth(sheet, 3);
     for (const Case& c : cases) {
-        ClearSheet();
-        DrawTickScale(chart_, 500, 700, Black, c.start, c.step);
+        ClearSheet(sheet);
+        DrawTickScale(sheet, chart_, 500, 700, Black, c.start, c.step);
         std::vector<int> expected = c.expected;
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(TickAngles(Surfaces.grGrafikBMP, 600), expected) << c.start << " " << c.step;
+        EXPECT_EQ(TickAngles(sheet.image, 600), expected) << c.start << " " << c.step;
     }
     for (const auto& [step, ticks] : {std::pair{15.0L, 24u}, std::pair{2.5L, 144u}}) {
-        ClearSheet();
-        DrawTickScale(chart_, 900, 1000, Black, 0, step);
-        EXPECT_EQ(TickAngles(Surfaces.grGrafikBMP, 950).size(), ticks) << step;
+        ClearSheet(sheet);
+        DrawTickScale(sheet, chart_, 900, 1000, Black, 0, step);
+        EXPECT_EQ(TickAngles(sheet.image, 950).size(), ticks) << step;
     }
 }
 
 TEST_F(SkyGeometryTest, DrawRadialTickMeasuresItsAngleFromStraightDown) {
-    SetSheetPenWidth(1);
-    DrawRadialTick(chart_, 100, 200, Black, 90 * DegToRad);
-    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX - 150, layout::CentreY), 0u);  // to the left
-    DrawRadialTick(chart_, 100, 200, Black, 0);
-    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX, layout::CentreY + 150), 0u);  // straight down
-    EXPECT_EQ(CanvasGetPixel(Surfaces.grGrafikBMP, layout::CentreX + 150, layout::CentreY), 0xFFFFFFu);
+    SetSheetPenWidth(sheet, 1);
+    DrawRadialTick(sheet, chart_, 100, 200, Black, 90 * DegToRad);
+    EXPECT_EQ(CanvasGetPixel(sheet.image, layout::CentreX - 150, layout::CentreY), 0u);  // to the left
+    DrawRadialTick(sheet, chart_, 100, 200, Black, 0);
+    EXPECT_EQ(CanvasGetPixel(sheet.image, layout::CentreX, layout::CentreY + 150), 0u);  // straight down
+    EXPECT_EQ(CanvasGetPixel(sheet.image, layout::CentreX + 150, layout::CentreY), 0xFFFFFFu);
 }
 
 }  // namespace

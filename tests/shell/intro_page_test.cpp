@@ -27,7 +27,6 @@ protected:
         Draw.ScreenWidth = window.screenWidth();
         Draw.ScreenHeight = window.screenHeight();
         CreateWindowCanvas();
-        Surfaces.target = DrawTarget::Window;
         AssignStandardColors();
         height12 = LineHeightOf(12, FontStyle::Normal);
         height16 = LineHeightOf(16, FontStyle::Bold);
@@ -70,7 +69,7 @@ protected:
 TEST_F(IntroPageTest, AMissingFileDrawsNothingAndChangesNothing) {
     SetTextCursor(7, 9);
     Show();
-    EXPECT_EQ(InkRows(DrawCanvas()), std::make_pair(-1, -1));
+    EXPECT_EQ(InkRows(WindowCanvas), std::make_pair(-1, -1));
     EXPECT_EQ(Draw.TextCursorX, 7);
     EXPECT_EQ(Draw.TextCursorY, 9);
 }
@@ -78,21 +77,21 @@ TEST_F(IntroPageTest, AMissingFileDrawsNothingAndChangesNothing) {
 TEST_F(IntroPageTest, AnEmptyFileOnlyPlacesTheCursor) {
     WriteIntro("sternkarte.txt", "");
     Show();
-    EXPECT_EQ(InkRows(DrawCanvas()), std::make_pair(-1, -1));
+    EXPECT_EQ(InkRows(WindowCanvas), std::make_pair(-1, -1));
     EXPECT_EQ(Draw.TextCursorX, 0);
     EXPECT_EQ(Draw.TextCursorY, 2 * height10);
-    EXPECT_EQ(DrawCanvas().font.size, 10);
+    EXPECT_EQ(WindowCanvas.font.size, 10);
 }
 
 TEST_F(IntroPageTest, OneLineIsTheHeadingAloneAndLeavesItsFontAndAlignment) {
     WriteIntro("sternkarte.txt", "Sternkarte\n");
     Show();
-    const auto [first, last] = InkRows(DrawCanvas());
+    const auto [first, last] = InkRows(WindowCanvas);
     EXPECT_GT(first, height16 - 1);
     EXPECT_LE(last, 2 * height16);
     EXPECT_EQ(Draw.TextCursorY, 2 * height10);
-    EXPECT_EQ(DrawCanvas().font.size, 16);
-    EXPECT_TRUE(DrawCanvas().font.bold);
+    EXPECT_EQ(WindowCanvas.font.size, 16);
+    EXPECT_TRUE(WindowCanvas.font.bold);
     EXPECT_EQ(Draw.TextAlignH, HorizontalAlign::Centre);
 }
 
@@ -100,20 +99,20 @@ TEST_F(IntroPageTest, TwoLinesEndWithTheVersionLine) {
     WriteIntro("sternkarte.txt", "Sternkarte\r\nBau einer drehbaren Sternkarte\r\n");
     Show();
     const int versionY = 3 * height16 + height12;
-    EXPECT_LE(InkRows(DrawCanvas()).second, versionY);
+    EXPECT_LE(InkRows(WindowCanvas).second, versionY);
     EXPECT_EQ(Draw.TextCursorX, 0);
     EXPECT_EQ(Draw.TextCursorY, versionY + height12);
     EXPECT_EQ(Draw.TextAlignH, HorizontalAlign::Left);
-    EXPECT_FALSE(DrawCanvas().font.bold);
+    EXPECT_FALSE(WindowCanvas.font.bold);
 
     // The lowest line reads "(Version: 5.12.2015)", centred on the window.
-    const Canvas drawn = DrawCanvas();
+    const Canvas drawn = WindowCanvas;
     ClearScreen();
     SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Bottom);
     DrawTextAt(MaxX() / 2, versionY, Version, Black);
     for (int y = versionY - height12 + 1; y <= versionY; ++y)
         for (int x = 0; x < drawn.width; ++x)
-            ASSERT_EQ(drawn.pixels[y * drawn.width + x], DrawCanvas().pixels[y * drawn.width + x])
+            ASSERT_EQ(drawn.pixels[y * drawn.width + x], WindowCanvas.pixels[y * drawn.width + x])
                 << x << "," << y;
 }
 
@@ -124,7 +123,7 @@ TEST_F(IntroPageTest, BodyLinesFollowOneLineApartEmptyOnesIncluded) {
         WriteIntro("sternkarte.txt", "Titel" + end + "Untertitel" + end + end + " Erste Zeile" + end + " Zweite Zeile");
         Show();
         const int lastY = 3 * height16 + 4 * height12;
-        const auto [first, last] = InkRows(DrawCanvas());
+        const auto [first, last] = InkRows(WindowCanvas);
         EXPECT_GT(last, lastY - height12) << int(end[0]) << end.size();
         EXPECT_LE(last, lastY) << int(end[0]) << end.size();
         EXPECT_EQ(Draw.TextCursorY, lastY + height12) << int(end[0]) << end.size();
@@ -135,7 +134,7 @@ TEST_F(IntroPageTest, AnInstalledIntroTextIsShownToo) {
     std::filesystem::create_directory(work.path() / "nowhere");
     WriteIntro(DataFiles.folder + "sternkarte.txt", "Titel\nUntertitel\n");
     Show();
-    EXPECT_NE(InkRows(DrawCanvas()).first, -1);
+    EXPECT_NE(InkRows(WindowCanvas).first, -1);
 }
 
 // Our own page, on the screen the program is made for: the question
@@ -145,7 +144,7 @@ TEST_F(IntroPageTest, OurIntroTextLeavesRoomForTheHeadings) {
                                "sternkarte.txt");
     Show();
     EXPECT_LE(Draw.TextCursorY + 6 * Draw.TextLineHeight, Draw.ScreenHeight);
-    EXPECT_LE(InkRows(DrawCanvas()).second, Draw.TextCursorY);
+    EXPECT_LE(InkRows(WindowCanvas).second, Draw.TextCursorY);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "dialogue/question_sequence.h"
 #include "chart/chart_settings.h"
 #include "support/recording_window.h"
+#include "support/working_folder.h"
 #include "shell/failure_report.h"
 #include "shell/keyboard.h"
 #include "shell/messages.h"
 #include "shell/program.h"
+#include "shell/saved_files.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -44,17 +46,23 @@ void FakeDialogue() {
     BeginSheetPhases();
 }
 
-void FakeBaseSheet(const StarChart&) {
+// The fakes' sheets are small: the shell saves each one.
+void FakeBaseSheet(SheetCanvas& sheet, const StarChart&) {
+    CanvasResize(sheet.image, 8, 6);
     fake.log += 'B';
     for (char c : fake.keysDuringBase) window->pressCharacter(static_cast<unsigned char>(c));
 }
 
-void FakePointerSheet(const StarChart&) {
+void FakePointerSheet(SheetCanvas& sheet, const StarChart&) {
+    CanvasResize(sheet.image, 8, 6);
     fake.log += 'P';
     if (fake.pointerFails) throw StepError("Datei ZEITGL.DAT: Zeile 3 ist keine Zahl");
 }
 
-void FakeCoverSheet(const StarChart&) { fake.log += 'C'; }
+void FakeCoverSheet(SheetCanvas& sheet, const StarChart&) {
+    CanvasResize(sheet.image, 8, 6);
+    fake.log += 'C';
+}
 
 class SchedulerTest : public ::testing::Test {
 protected:
@@ -75,6 +83,9 @@ protected:
         Shell.PointerSheetHook = FakePointerSheet;
         Shell.CoverSheetHook = FakeCoverSheet;
         Shell.StepErrorHook = [](const std::string& message) { fake.reportedError = message; };
+        // The shell saves what the fakes drew into the folder; the print
+        // kit is no part of the scheduling.
+        Shell.KitHook = nullptr;
     }
 
     // "." is a tick, "~" Esc, "!" toggles whether the main window is
@@ -91,6 +102,7 @@ protected:
     }
 
     std::unique_ptr<testsupport::RecordingWindowSystem> headless;
+    testsupport::WorkingFolder folder_{false};
 };
 
 struct ScheduleCase {
@@ -157,8 +169,8 @@ TEST_F(SchedulerTest, TheCaptionIsWrittenOnlyWhenItChanges) {
     Play("...");
     Draw.StatusText.clear();
     Play("..");
-    const std::vector<std::string> expected = {"sternkarte", "sternkarte: Datei STERNE.DAT: zu kurz",
-                                               "sternkarte"};
+    const std::vector<std::string> expected = {"sternkarte", "sternkarte: " + SavedInFolder("Grundblatt 0nB.bmp"),
+                                               "sternkarte: Datei STERNE.DAT: zu kurz", "sternkarte"};
     EXPECT_EQ(window->captionWrites(), expected);
 }
 
@@ -228,15 +240,15 @@ TEST(StartProgram, TitlesTheWindowAndTakesTheScreenSize) {
 TEST_F(SchedulerTest, ARejectedAnswerOrExhaustedMemoryEndsTheProgram) {
     struct Case {
         const char* name;
-        void (*baseSheet)(const StarChart&);
+        void (*baseSheet)(SheetCanvas&, const StarChart&);
         int status;
         const char* message;
     };
     const Case cases[] = {
-        {"rejected answer", [](const StarChart&) { throw AnswerRejected(" Tag", "32", "Zu gro\xDF. Erlaubt: ganze Zahlen von 1 bis 31."); }, 2,
+        {"rejected answer", [](SheetCanvas&, const StarChart&) { throw AnswerRejected(" Tag", "32", "Zu gro\xDF. Erlaubt: ganze Zahlen von 1 bis 31."); }, 2,
          "sternkarte-batch: Die Antwort \"32\" auf die Frage \"Tag\" wird nicht angenommen: "
          "Zu gro\xC3\x9F. Erlaubt: ganze Zahlen von 1 bis 31.\n"},
-        {"memory", [](const StarChart&) { throw std::bad_alloc(); }, 3,
+        {"memory", [](SheetCanvas&, const StarChart&) { throw std::bad_alloc(); }, 3,
          "sternkarte-batch: Nicht genug Arbeitsspeicher; das Programm wird beendet.\n"},
     };
     Messages.programName = "sternkarte-batch";

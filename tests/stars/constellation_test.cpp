@@ -112,7 +112,7 @@ TEST_F(StarSheetTest, AFigureFileCutShortOrWithoutAFigureIsRefused) {
     for (const auto& c : cases) {
         WriteText("STERNB.LIN", c.text);
         try {
-            DrawConstellationLines(chart(), FigureStars());
+            DrawConstellationLines(sheet, chart(), FigureStars());
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const StepError& error) {
             EXPECT_EQ(std::string(error.what()), std::string("Die Datei STERNB.LIN ist besch\xE4" "digt: ") + c.reason);
@@ -148,13 +148,13 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOnTheSheetWithTheirPen) {
     stars[0] = Star(3.0, 0, 0);  // (layout::CentreX, 1813)
     stars[1] = Star(3.0, 0, 6);  // (667, layout::CentreY)
     WriteText("STERNB.LIN", "1\r\n2\r\n\x1A");
-    DrawConstellationLines(chart(), stars);
-    EXPECT_EQ(PixelAt(sheet(), 1004, 1477), Palette[Black]);
-    EXPECT_EQ(PixelAt(sheet(), 1004, 1490), Palette[White]);
-    EXPECT_EQ(Sheet.DotSize, 0);
-    EXPECT_EQ(Sheet.SheetPenX, 667);
-    EXPECT_EQ(Sheet.SheetPenY, layout::CentreY);
-    EXPECT_EQ(Surfaces.grGrafikBMP.pen.width, 2);
+    DrawConstellationLines(sheet, chart(), stars);
+    EXPECT_EQ(PixelAt(sheet.image, 1004, 1477), Palette[Black]);
+    EXPECT_EQ(PixelAt(sheet.image, 1004, 1490), Palette[White]);
+    EXPECT_EQ(sheet.DotSize, 0);
+    EXPECT_EQ(sheet.SheetPenX, 667);
+    EXPECT_EQ(sheet.SheetPenY, layout::CentreY);
+    EXPECT_EQ(SheetPenWidth(sheet), 2);
 }
 
 }  // namespace

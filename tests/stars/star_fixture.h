@@ -55,10 +55,8 @@ protected:
 
     // The chart of the settings in Chart as the test has made them.
     StarChart chart() const {
-        return DeriveChart(Chart, Answers, {Surfaces.SheetMaxX + 1, Surfaces.SheetMaxY + 1, StrokeText.StrokeLineHeight});
+        return DeriveChart(Chart, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
     }
-
-    const Canvas& sheet() const { return Surfaces.grGrafikBMP; }
 
     testsupport::WorkingFolder folder_{false};
 };

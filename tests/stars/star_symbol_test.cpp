@@ -23,25 +23,25 @@ TEST_F(StarSheetTest, RadiusGrowsWithBrightnessAboveTheLimit) {
 }
 
 TEST_F(StarSheetTest, StarIsAFilledDiscInYellowOrBlack) {
-    DrawStarSymbol(chart(), 500, 600, 1.0L);  // radius 8
-    EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), 507, 600), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[White]);
-    const Box box = ChangedBox(sheet(), Palette[White]);
+    DrawStarSymbol(sheet, chart(), 500, 600, 1.0L);  // radius 8
+    EXPECT_EQ(PixelAt(sheet.image, 500, 600), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, 507, 600), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, 510, 600), Palette[White]);
+    const Box box = ChangedBox(sheet.image, Palette[White]);
     EXPECT_EQ(box.right - box.left, 16);
     EXPECT_EQ(box.bottom - box.top, 16);
 
     Chart.colored = false;
-    DrawStarSymbol(chart(), 900, 600, 1.0L);
-    EXPECT_EQ(PixelAt(sheet(), 900, 600), Palette[Black]);
+    DrawStarSymbol(sheet, chart(), 900, 600, 1.0L);
+    EXPECT_EQ(PixelAt(sheet.image, 900, 600), Palette[Black]);
 }
 
 TEST_F(StarSheetTest, MagnitudeZeroIsACircleOfRadiusTen) {
-    SetSheetPenWidth(1);
-    DrawStarSymbol(chart(), 500, 600, 0);
-    EXPECT_EQ(PixelAt(sheet(), 500, 600), Palette[White]);
-    EXPECT_EQ(PixelAt(sheet(), 510, 600), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), 500, 590), Palette[Yellow]);
+    SetSheetPenWidth(sheet, 1);
+    DrawStarSymbol(sheet, chart(), 500, 600, 0);
+    EXPECT_EQ(PixelAt(sheet.image, 500, 600), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet.image, 510, 600), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, 500, 590), Palette[Yellow]);
 }
 
 TEST_F(StarSheetTest, OnlyDeclinationsStrictlyInsideTheDiscEdgeAreVisible) {
@@ -69,19 +69,19 @@ TEST_F(StarSheetTest, DrawStarsDrawsTheStarsBrighterThanTheLimitOnTheDisc) {
     stars[2] = Star(1.0, -45, 0);   // beyond the disc edge
     stars[3] = Star(0.0, 0, 18);    // magnitude 0: a circle at (2013, layout::CentreY)
     WriteStarFile(stars);
-    DrawStars(chart());
-    EXPECT_EQ(PixelAt(sheet(), 667, layout::CentreY), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), 674, layout::CentreY), Palette[Yellow]);
-    EXPECT_EQ(PixelAt(sheet(), layout::CentreX, 467), Palette[White]);
+    DrawStars(sheet, chart());
+    EXPECT_EQ(PixelAt(sheet.image, 667, layout::CentreY), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, 674, layout::CentreY), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, layout::CentreX, 467), Palette[White]);
     const SheetPoint beyond = ProjectToDisc(chart(), 0, -45);
-    EXPECT_EQ(PixelAt(sheet(), beyond.x, beyond.y), Palette[White]);
-    EXPECT_EQ(PixelAt(sheet(), 2013, layout::CentreY), Palette[White]);
-    EXPECT_EQ(PixelAt(sheet(), 2023, layout::CentreY), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, beyond.x, beyond.y), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet.image, 2013, layout::CentreY), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet.image, 2023, layout::CentreY), Palette[Yellow]);
     // The other objects: circles, M 31 among them; the southern ones set.
     const SheetPoint m31 = ProjectToDisc(chart(), 43.0L / 60 * 15, 41.3L);
-    EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, m31.x, m31.y - 10), Palette[Yellow]);
     const SheetPoint lmc = ProjectToDisc(chart(), (5 + 26.0L / 60) * 15, -69);
-    EXPECT_EQ(PixelAt(sheet(), lmc.x, lmc.y - 10), Palette[White]);
+    EXPECT_EQ(PixelAt(sheet.image, lmc.x, lmc.y - 10), Palette[White]);
 }
 
 // The figures come after the stars: a line leaving a star crosses its disc.
@@ -92,9 +92,9 @@ TEST_F(StarSheetTest, FigureLinesAreDrawnOverTheStars) {
     WriteStarFile(stars);
     WriteText("STERNB.LIN", "1\r\n2\r\n\x1A");
     Chart.drawConstellationLines = true;
-    DrawStars(chart());
-    EXPECT_EQ(PixelAt(sheet(), 672, 1145), Palette[White]);  // on the line, inside the disc
-    EXPECT_EQ(PixelAt(sheet(), 672, 1135), Palette[Yellow]);  // beside it
+    DrawStars(sheet, chart());
+    EXPECT_EQ(PixelAt(sheet.image, 672, 1145), Palette[White]);  // on the line, inside the disc
+    EXPECT_EQ(PixelAt(sheet.image, 672, 1135), Palette[Yellow]);  // beside it
 }
 
 TEST_F(StarSheetTest, TheChartRotationTurnsStarsAndObjectsAlike) {
@@ -103,17 +103,17 @@ TEST_F(StarSheetTest, TheChartRotationTurnsStarsAndObjectsAlike) {
     WriteStarFile(stars);
     StarChart turned = chart();
     turned.chartRotation = 90;
-    DrawStars(turned);
-    EXPECT_EQ(PixelAt(sheet(), layout::CentreX, 1813), Palette[Yellow]);  // where ra 0 stands unturned
-    EXPECT_EQ(PixelAt(sheet(), 667, layout::CentreY), Palette[White]);
+    DrawStars(sheet, turned);
+    EXPECT_EQ(PixelAt(sheet.image, layout::CentreX, 1813), Palette[Yellow]);  // where ra 0 stands unturned
+    EXPECT_EQ(PixelAt(sheet.image, 667, layout::CentreY), Palette[White]);
     const SheetPoint m31 = ProjectToDisc(chart(), 43.0L / 60 * 15 - 90, 41.3L);
-    EXPECT_EQ(PixelAt(sheet(), m31.x, m31.y - 10), Palette[Yellow]);
+    EXPECT_EQ(PixelAt(sheet.image, m31.x, m31.y - 10), Palette[Yellow]);
 }
 
 TEST_F(StarSheetTest, ShortCatalogueRaisesAStepErrorNamingIt) {
     WriteStarFile(FaintStars(), StarFileSize - 1);
     try {
-        DrawStars(chart());
+        DrawStars(sheet, chart());
         ADD_FAILURE() << "no error";
     } catch (const StepError& error) {
         EXPECT_NE(std::string(error.what()).find("STERNE.DAT"), std::string::npos) << error.what();
@@ -124,7 +124,7 @@ TEST_F(StarSheetTest, MissingCatalogueOrFigureFileRaisesMissingDataFile) {
     std::vector<std::string> missing;
     const auto drawStars = [this, &missing] {
         try {
-            DrawStars(chart());
+            DrawStars(sheet, chart());
             ADD_FAILURE() << "no error";
         } catch (const MissingDataFile& error) {
             missing.push_back(error.fileName);

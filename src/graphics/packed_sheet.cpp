@@ -1,0 +1,44 @@
+#include "graphics/packed_sheet.h"
+
+namespace {
+
+// The canvas keeps red in the low byte, cairo in the third; the swap is its
+// own inverse.
+std::uint32_t SwapRedBlue(std::uint32_t colour) {
+    return (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+}
+
+}  // namespace
+
+PackedSheet PackSheet(const Canvas& sheet) {
+    PackedSheet packed{sheet.width, sheet.height, {}, {}};
+    for (int y = 0; y < sheet.height; ++y) {
+        const std::uint32_t* row = sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width;
+        for (int x = 0; x < sheet.width;) {
+            const std::uint32_t colour = row[x];
+            const int start = x;
+            while (x < sheet.width && row[x] == colour) ++x;
+            packed.colours.push_back(SwapRedBlue(colour));
+            packed.lengths.push_back(static_cast<std::uint32_t>(x - start));
+        }
+    }
+    packed.colours.shrink_to_fit();
+    packed.lengths.shrink_to_fit();
+    return packed;
+}
+
+Canvas UnpackSheet(const PackedSheet& sheet) {
+    Canvas canvas;
+    canvas.width = sheet.width;
+    canvas.height = sheet.height;
+    canvas.pixels.reserve(static_cast<std::size_t>(sheet.width) * sheet.height);
+    for (std::size_t i = 0; i < sheet.colours.size(); ++i)
+        canvas.pixels.insert(canvas.pixels.end(), sheet.lengths[i], SwapRedBlue(sheet.colours[i]));
+    return canvas;
+}
+
+RowRuns PackedSheetRows::NextRowRuns() {
+    const std::size_t first = run_;
+    for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(sheet_.width); ++run_) x += sheet_.lengths[run_];
+    return {sheet_.colours.data() + first, sheet_.lengths.data() + first, run_ - first};
+}

@@ -16,7 +16,7 @@ struct KitSheets {
 };
 
 struct KitWritten {
-    std::string fileName;  // "" when the set is not complete
+    std::string fileName;
     std::string notice;    // a word on the paper size, or ""
 };
 

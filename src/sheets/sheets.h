@@ -1,5 +1,6 @@
-// The sheets of the planisphere, each drawn and saved whole: DrawBaseSheet,
-// DrawPointerSheet, DrawCoverSheet; their file names' LatitudeSuffix.
+// The sheets of the planisphere, each drawn whole on the sheet it is given
+// (the shell saves it): DrawBaseSheet, DrawPointerSheet, DrawCoverSheet;
+// their file names' LatitudeSuffix.
 #pragma once
 
 #include <string>

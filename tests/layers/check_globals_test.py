@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """tools/check-globals on small source trees: a sheet, a kit file or a
-star file that reads the answers or the sky from a global is caught; the
-dialogue writing the answers, the shell deriving the chart, members and
-longer names, comments and texts pass."""
+star file that reads the answers, the sky or sheet pixels from a global is
+caught; the dialogue writing the answers, the shell deriving the chart and
+saving its sheets, the console on the window's canvas, members and longer
+names, comments and texts pass."""
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,15 @@ CASES = [
     ("sheets/cover_sheet.cpp", "// Chart.colored and Sky.DiscRadius were globals once", False),
     ("sheets/cover_sheet.cpp", "const char* t = \"Chart.colored\";", False),
     ("chart/chart_settings.cpp", "ChartSettings Chart;", False),
+    ("sheets/base_sheet.cpp", "int w() { return Surfaces.SheetMaxX; }", True),
+    ("shell/saved_files.cpp", "void s() { WriteBmpFile(Surfaces.grGrafikBMP, name); }", True),
+    ("kit/kit.cpp", "const PackedSheet* b = Sheets.base.get();", True),
+    ("kit/kit.cpp", "auto c = LastSet.cover;", True),
+    ("sheets/cover_sheet.cpp", "void d() { CanvasSetPixel(WindowCanvas, 0, 0, 0); }", True),
+    ("stars/star_symbols.cpp", "Canvas& c = WindowCanvas;", True),
+    ("shell/saved_files.cpp", "void w() { WriteBmpFile(Sheets.canvas.image, name); LastSet = {}; }", False),
+    ("graphics/primitives.cpp", "Canvas& canvas = WindowCanvas;", False),
+    ("kit/kit.cpp", "KitSheets k{sheets.base, sheets.pointer, sheets.cover};", False),
 ]
 
 failures = 0

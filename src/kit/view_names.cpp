@@ -21,7 +21,7 @@ void SwapRedAndBlue(std::vector<std::uint32_t>& pixels) {
 double ViewNameEnlargement(double scale) {
     // The height of a line is the same for every name of a kind.
     const double starLine = MeasureSetName(LabelKind::Star, "Wega").height;
-    return std::max(1.0, ViewStarNameMinPixels / (starLine * scale));
+    return std::clamp(ViewStarNameMinPixels / (starLine * scale), 1.0, ViewNameMaxEnlargement);
 }
 
 labels::Vector OnDiscImage(const PlanisphereParts& parts, const StarChart& chart, labels::Vector sheetPoint) {

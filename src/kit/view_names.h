@@ -13,9 +13,15 @@
 // the constellations' names keep their ratio to it, as in the kit.
 constexpr double ViewStarNameMinPixels = 9;
 
+// Larger names crowd the disc, and the placer's search for free places
+// grows steeply with them (seconds near the equator at a quarter more); on
+// a view smaller still the names shrink with it.
+constexpr double ViewNameMaxEnlargement = 1.1;
+
 // How much larger than the kit's sizes scaled to the screen the view sets
-// the names: 1 where the scaled sizes are readable, more on a small view
-// (`scale`: view pixels per sheet pixel, positive).
+// the names: 1 where the scaled sizes are readable, more on a small view,
+// at most ViewNameMaxEnlargement (`scale`: view pixels per sheet pixel,
+// positive).
 double ViewNameEnlargement(double scale);
 
 // Where a sheet point lies on the disc image of the parts (image pixels,

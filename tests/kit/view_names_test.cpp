@@ -94,17 +94,18 @@ TEST_F(ViewNamesTest, TheKitsPlacementWhereItsSizesCanBeReadLargerNamesOnASmallS
         EXPECT_EQ(half.names[i].box.centre.x, kit.names[i].box.centre.x) << kit.names[i].name;
         EXPECT_EQ(half.names[i].box.centre.y, kit.names[i].box.centre.y) << kit.names[i].name;
     }
-    // A fifth of the sheet's size: the names grow to stay readable, and the
-    // placer finds room for nearly all of them.
-    const double small = 0.2;
-    EXPECT_GT(ViewNameEnlargement(small), 1.5);
+    // A little under a third of the sheet's size (a screen 700 pixels
+    // high): the names grow to stay readable, and the placer still finds
+    // room for all.
+    const double small = 0.3;
+    EXPECT_GT(ViewNameEnlargement(small), 1);
     const NamePlacement view = PlaceViewNames(chart, small);
     for (const PlacedName& name : view.names) {
         if (name.kind == LabelKind::Star) {
             EXPECT_GE(2 * name.box.halfHeight * small, ViewStarNameMinPixels) << name.name;
         }
     }
-    EXPECT_GT(view.names.size(), kit.names.size() * 3 / 4);
+    EXPECT_EQ(view.names.size(), kit.names.size());
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/keyboard.h"
-#include "shell/program.h"
 #include "shell/turn_view.h"
 #include "support/answering_window.h"
-#include "support/working_folder.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -28,22 +26,7 @@ struct RestCountingWindow : testsupport::AnsweringWindow {
     bool rested = false;
 };
 
-class RestingTicksTest : public ::testing::Test {
-public:
-    void SetUp() override {
-        window_.setThrowOnEnd(true);
-        ResetProgramState();
-        StartProgram(window_, "sternkarte");
-        window_.setHandlers({OnTimer, OnKeyDown, OnKeyPressed, OnMouse});
-    }
-    void TearDown() override {
-        ResetProgramState();
-        platform::Install(nullptr);
-    }
-
-    RestCountingWindow window_;
-    testsupport::WorkingFolder folder_;
-};
+using RestingTicksTest = testsupport::ProgramTest<RestCountingWindow>;
 
 TEST_F(RestingTicksTest, RestOnlyWhenWaitingForInput) {
     window_.typed.assign(15, "");

@@ -22,6 +22,7 @@
 #include "kit/view_names.h"
 #include "support/answering_window.h"
 #include "support/name_ink.h"
+#include "support/program_fixture.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -54,19 +55,8 @@ std::vector<std::uint32_t> Shown(const AnsweringWindow& window) {
     return {view.pixels, view.pixels + static_cast<std::size_t>(view.width) * view.height};
 }
 
-class TurnViewTest : public ::testing::Test {
+class TurnViewTest : public testsupport::ProgramTest<AnsweringWindow> {
 public:
-    void SetUp() override {
-        window_.setThrowOnEnd(true);
-        ResetProgramState();
-        StartProgram(window_, "sternkarte");
-        window_.setHandlers({OnTimer, OnKeyDown, OnKeyPressed, OnMouse});
-    }
-    void TearDown() override {
-        ResetProgramState();
-        platform::Install(nullptr);
-    }
-
     // The questions: at the start the first tick asks them, later Esc.
     void Answer(const std::vector<std::string>& answers) {
         window_.typed.assign(answers.begin(), answers.end());
@@ -93,8 +83,6 @@ public:
                     std::filesystem::exists(folder_.path() / "Bastelbogen34sB.pdf"));
     }
 
-    AnsweringWindow window_;
-    testsupport::WorkingFolder folder_;
 };
 
 const std::vector<std::string> Defaults(15, "");

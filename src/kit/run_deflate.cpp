@@ -28,10 +28,18 @@ constexpr std::uint32_t CodeLengthOrder[CodeLengthSymbols] = {16, 17, 18, 0, 8, 
                                                                11, 4,  12, 3, 13, 2, 14, 1, 15};
 constexpr std::uint64_t AdlerModulus = 65521;
 
-std::uint32_t LengthSymbol(std::uint32_t length) {
-    return static_cast<std::uint32_t>(std::upper_bound(std::begin(LengthBase), std::end(LengthBase), length) -
-                                      std::begin(LengthBase) - 1);
-}
+// The length symbol (from 0, for 257) of each length a reference can copy:
+// looked up for every reference of every run, twice.
+constexpr std::array<std::uint8_t, LongestMatch + 1> LengthSymbols = [] {
+    std::array<std::uint8_t, LongestMatch + 1> symbols{};
+    for (std::uint32_t length = ShortestMatch, symbol = 0; length <= LongestMatch; ++length) {
+        while (symbol + 1 < std::size(LengthBase) && LengthBase[symbol + 1] <= length) ++symbol;
+        symbols[length] = static_cast<std::uint8_t>(symbol);
+    }
+    return symbols;
+}();
+
+std::uint32_t LengthSymbol(std::uint32_t length) { return LengthSymbols[length]; }
 
 // n (n - 1) / 2 modulo the checksum's modulus, without overflow for any n.
 std::uint64_t PairsModulo(std::uint64_t n) {

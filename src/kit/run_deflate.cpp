@@ -58,12 +58,16 @@ public:
 
     void Put(const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
         if (count == 0) return;
-        if (size == size_ && std::memcmp(pattern, pattern_, size) == 0) {
+        // The bytes compared as one word: a call of memcmp for every run costs more.
+        std::uint32_t packed = 0;
+        for (std::uint32_t i = 0; i < size; ++i) packed |= static_cast<std::uint32_t>(pattern[i]) << 8 * i;
+        if (size == size_ && packed == packed_) {
             repeats_ += count;
             return;
         }
         Flush();
         std::memcpy(pattern_, pattern, size);
+        packed_ = packed;
         size_ = size;
         repeats_ = count;
     }
@@ -115,6 +119,7 @@ private:
     Out& out_;
     bool sumChecksum_;
     std::uint8_t pattern_[4] = {};
+    std::uint32_t packed_ = 0;  // pattern_ as Put compares it
     std::uint32_t size_ = 0;
     std::uint64_t repeats_ = 0;
     std::uint32_t adlerA_ = 1;

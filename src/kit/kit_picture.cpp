@@ -87,18 +87,38 @@ Surface ShrinkSheet(const PackedSheet& sheet) {
     return image;
 }
 
-// Makes transparent what lies beyond the cover's outer circle, where it is cut.
+// Makes transparent what lies beyond the cover's outer circle, where it is
+// cut: the pixels whose centres lie further than its radius from the disc's
+// centre. In a row those within it stand together around the centre's
+// column, so the row's two ends of them are searched for by halving.
 void CutAroundCover(const StarChart& chart, cairo_surface_t* cover) {
     cairo_surface_flush(cover);
     unsigned char* data = cairo_image_surface_get_data(cover);
     const int stride = cairo_image_surface_get_stride(cover);
+    const int width = cairo_image_surface_get_width(cover);
     const double outer = chart.OuterRadius - 5 * chart.ScaleUnit;
+    const auto centreOf = [](int pixel) { return pixel * Shrink + Shrink / 2; };
+    const int middle = std::clamp(static_cast<int>(chart.DiscCenter.x) / Shrink, 0, width - 1);
     for (int y = 0; y < cairo_image_surface_get_height(cover); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < cairo_image_surface_get_width(cover); ++x) {
-            const std::int32_t sx = x * Shrink + Shrink / 2, sy = y * Shrink + Shrink / 2;
-            if (std::hypot(sx - chart.DiscCenter.x, sy - chart.DiscCenter.y) > outer) row[x] = 0;
+        const auto within = [&](int x) {
+            return std::hypot(centreOf(x) - chart.DiscCenter.x, centreOf(y) - chart.DiscCenter.y) <= outer;
+        };
+        // Within from `first` up to `last`; none when the middle is not.
+        int first = middle, last = middle;
+        if (within(middle)) {
+            for (int out = -1; first - out > 1;) {
+                const int x = (out + first) / 2;
+                within(x) ? first = x : out = x;
+            }
+            for (int out = width; out - last > 1;) {
+                const int x = (last + out) / 2;
+                within(x) ? last = x : out = x;
+            }
+            ++last;
         }
+        std::fill(row, row + first, 0);
+        std::fill(row + last, row + width, 0);
     }
     cairo_surface_mark_dirty(cover);
 }

@@ -38,6 +38,8 @@ struct Question {
     // Windows-1252, exactly as shown, with its leading blanks and colon. The
     // time question's clock name ("MEZ") changes with the zone (TimePrompt).
     const char* prompt;
+    // The question in a few words (Windows-1252), as the batch tool's help lists it.
+    const char* shortName;
     AnswerKind kind;
     // The range of a number (ClockTime and YesNo/ZoneOrLocal ignore it).
     long double low;
@@ -66,6 +68,8 @@ std::string TimePrompt(const std::string& clockName);
 // run of the questions (the earlier question's answer is already in).
 bool IsAsked(const Question& question, const AnswerTexts& answers);
 
+// Every question's first proposal as its answer.
+AnswerTexts FirstProposals();
 // Sets every proposed answer to its question's first proposal (part of the
 // one-time set-up).
 void SetDefaultAnswers();

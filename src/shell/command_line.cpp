@@ -1,10 +1,13 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "base/system_error_reason.h"
 #include "base/text_encoding.h"
+#include "dialogue/question_table.h"
 #include "shell/failure_report.h"
 #include "shell/messages.h"
 #include "shell/pictures_folder.h"
@@ -35,27 +38,61 @@ const char* const WindowUsage =
     "Grundblatt, Zeiger und Deckblatt als BMP-Bilder und den Bastelbogen als PDF.\n"
     "Die Fragen stellt ein Eingabefenster; die Dateien entstehen im Arbeitsordner.\n";
 
-const char* const BatchUsage =
+const char* const BatchIntro =
     "Zeichnet die drehbare Sternkarte ohne Fenster, f\xFCr Skripte. Die Antworten kommen\n"
     "von der Standardeingabe, eine Zeile je Frage (leer: der Vorschlag); jede\n"
     "geschriebene Datei wird auf der Standardausgabe genannt. Folgen nach einem Satz\n"
-    "weitere Antworten, beginnen die Fragen von vorn.\n"
-    "\n"
-    "Die Antworten, der Reihe nach:\n"
-    "   1 farbig (j/n)            2 Breite in Grad          3 Grenzhelligkeit\n"
-    "   4 Rektaszensionsskala     5 \xC4quator                 6 Ekliptik\n"
-    "   7 Zirkumpolarkreis        8 Sternbildlinien         9 Zonenzeit/Ortszeit (Z/O)\n"
-    "  10 L\xE4nge, 11 Bezugsl\xE4nge der Zeitzone                nur bei Z in 9\n"
-    "  12 Koordinatenlinien (j/n), 13 ihr Abstand in Grad    13 nur bei j in 12\n"
-    "  14 eingestellte Karte (j/n)\n"
-    "  15 Tag, 16 Monat, 17 Uhrzeit (hh.mm)                  nur bei j in 14\n"
-    "  18 Zeitgleichungsschleife (j/n)                       nur bei n in 14\n"
-    "\n"
-    "Beispiel, alle Vorschl\xE4ge (Breite 50,24\xB0):\n"
-    "  printf '\\n%.0s' {1..15} | sternkarte-batch\n"
-    "\n"
+    "weitere Antworten, beginnen die Fragen von vorn.\n";
+
+const char* const BatchStatus =
     "Status: 0 alles geschrieben, 1 eine Datendatei fehlt, 2 falsche Eingabe oder\n"
     "Argumente, 3 ein Schritt misslang.\n";
+
+std::string AnswerForm(AnswerKind kind) {
+    switch (kind) {
+        case AnswerKind::YesNo: return " (j/n)";
+        case AnswerKind::ZoneOrLocal: return " (Z/O)";
+        case AnswerKind::ClockTime: return " (hh.mm)";
+        case AnswerKind::Real:
+        case AnswerKind::Integer: return "";
+    }
+    return "";
+}
+
+// One line per answer, from the question table: its number, a few words,
+// the form it takes and when it is asked.
+std::string AnswerList() {
+    constexpr std::size_t ConditionColumn = 40;
+    std::string list = "Die Antworten, der Reihe nach:\n";
+    for (const Question& question : Questions()) {
+        const int number = QuestionNumber(question);
+        std::string line = (number < 10 ? "   " : "  ") + std::to_string(number) + " " + question.shortName +
+                           AnswerForm(question.kind);
+        if (question.asked.answer != nullptr) {
+            line.resize(std::max(line.size() + 2, ConditionColumn), ' ');
+            line += std::string("nur bei ") + question.asked.answer + " in " +
+                    std::to_string(QuestionNumber(QuestionOf(question.asked.after)));
+        }
+        list += line + "\n";
+    }
+    return list;
+}
+
+// The example answers every question with Enter: as many lines as a run
+// on the first proposals asks.
+std::string DefaultsExample() {
+    const AnswerTexts proposals = FirstProposals();
+    int asked = 0;
+    for (const Question& question : Questions()) asked += IsAsked(question, proposals) ? 1 : 0;
+    std::string latitude = QuestionOf(QuestionId::Latitude).firstProposal;
+    std::replace(latitude.begin(), latitude.end(), '.', ',');
+    return "Beispiel, alle Vorschl\xE4ge (Breite " + latitude + "\xB0):\n  printf '\\n%.0s' {1.." +
+           std::to_string(asked) + "} | sternkarte-batch\n";
+}
+
+std::string BatchUsage() {
+    return std::string(BatchIntro) + "\n" + AnswerList() + "\n" + DefaultsExample() + "\n" + BatchStatus;
+}
 
 }  // namespace
 
@@ -108,7 +145,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, ProgramK
 std::string UsageText(ProgramKind kind, const std::string& programName) {
     const bool batch = kind == ProgramKind::Batch;
     return "Aufruf: " + programName + " [OPTION]..." + (batch ? " < ANTWORTEN" : "") + "\n" +
-           (batch ? BatchUsage : WindowUsage) +
+           (batch ? BatchUsage() : WindowUsage) +
            "\n"
            "Optionen:\n"
            "  -C, --ordner ORDNER  in ORDNER arbeiten (er wird angelegt, wenn er fehlt)\n"

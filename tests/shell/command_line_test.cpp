@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/text_lines.h"
 #include "shell/command_line.h"
 #include "shell/pictures_folder.h"
 #include "shell/work_folder.h"
@@ -89,15 +92,39 @@ TEST(CommandLine, UsageNamesEveryOptionAndItsManualPage) {
     }
 }
 
-// The answer order the batch tool's help gives runs 1 to 18, each once.
-TEST(CommandLine, BatchUsageListsTheAnswersInOrder) {
+// The batch tool's help lists the answers 1 to 18 in order, one a line that
+// fits a terminal, each with its form and when it is asked, and its example
+// answers as many questions as the first proposals ask.
+TEST(CommandLine, BatchUsageListsTheAnswersInOrderWithTheirConditions) {
     const std::string usage = UsageText(ProgramKind::Batch, "sternkarte-batch");
-    std::size_t at = 0;
+    const std::string heading = "Die Antworten, der Reihe nach:\n";
+    const std::size_t start = usage.find(heading);
+    ASSERT_NE(start, std::string::npos) << usage;
+    std::vector<std::string> lines;
+    std::istringstream list(usage.substr(start + heading.size()));
+    for (std::string line; std::getline(list, line) && !line.empty();) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 18u) << usage;
+    const std::map<int, std::string> conditions = {
+        {10, "nur bei Z in 9"},  {11, "nur bei Z in 9"},  {13, "nur bei j in 12"}, {15, "nur bei j in 14"},
+        {16, "nur bei j in 14"}, {17, "nur bei j in 14"}, {18, "nur bei n in 14"},
+    };
+    const std::map<int, std::string> forms = {{1, "(j/n)"}, {2, "in Grad"}, {9, "(Z/O)"}, {17, "(hh.mm)"}};
     for (int number = 1; number <= 18; ++number) {
-        const std::size_t found = usage.find(" " + std::to_string(number) + " ", at);
-        ASSERT_NE(found, std::string::npos) << "answer " << number;
-        at = found + 1;
+        const std::string& line = lines[static_cast<std::size_t>(number - 1)];
+        EXPECT_TRUE(Trimmed(line).starts_with(std::to_string(number) + " ")) << line;
+        EXPECT_LE(line.size(), 79u) << line;
+        const auto condition = conditions.find(number);
+        if (condition == conditions.end()) {
+            EXPECT_EQ(line.find("nur bei"), std::string::npos) << line;
+        } else {
+            EXPECT_TRUE(line.ends_with("  " + condition->second)) << line;
+        }
+        const auto form = forms.find(number);
+        if (form != forms.end()) {
+            EXPECT_NE(line.find(form->second), std::string::npos) << line;
+        }
     }
+    EXPECT_NE(usage.find("printf '\\n%.0s' {1..15} | sternkarte-batch\n"), std::string::npos) << usage;
 }
 
 TEST(WorkFolder, IsMadeWithTheFoldersAboveIt) {

@@ -30,12 +30,14 @@ double CachedPreviewScale() {
 }
 
 // The sheet pixels under each preview pixel of one axis and their shares of
-// it: sheet pixel i spans [i - 1/2, i + 1/2), preview pixel p the sheet's
-// [(p - 1/2) / scale, (p + 1/2) / scale), cut to the sheet.
+// it, in 256ths: sheet pixel i spans [i - 1/2, i + 1/2), preview pixel p the
+// sheet's [(p - 1/2) / scale, (p + 1/2) / scale), cut to the sheet.
+constexpr std::uint32_t Whole = 256;
+
 struct AxisCover {
-    std::vector<int> first;       // per preview pixel: its first sheet pixel
-    std::vector<int> count;       // and how many follow
-    std::vector<float> weights;   // the shares, preview pixel by pixel, summing to 1
+    std::vector<int> first;            // per preview pixel: its first sheet pixel
+    std::vector<int> count;            // and how many follow
+    std::vector<std::uint32_t> shares; // preview pixel by pixel, summing to Whole
 };
 
 AxisCover CoverOf(int sheetSize, int previewSize, double scale) {
@@ -48,36 +50,51 @@ AxisCover CoverOf(int sheetSize, int previewSize, double scale) {
         cover.first.push_back(a);
         cover.count.push_back(b - a + 1);
         const double span = std::max(to - from, 1e-12);
+        // Rounded shares, the rounding's rest given to the largest, so that
+        // one colour stays exactly itself.
+        const std::size_t begin = cover.shares.size();
+        std::uint32_t given = 0;
         for (int i = a; i <= b; ++i) {
-            const double share = std::min(to, i + 0.5) - std::max(from, i - 0.5);
-            cover.weights.push_back(static_cast<float>(std::max(share, 0.0) / span));
+            const double share = std::max(std::min(to, i + 0.5) - std::max(from, i - 0.5), 0.0) / span;
+            cover.shares.push_back(static_cast<std::uint32_t>(std::lround(share * Whole)));
+            given += cover.shares.back();
         }
+        const auto largest = std::max_element(cover.shares.begin() + static_cast<std::ptrdiff_t>(begin), cover.shares.end());
+        *largest = *largest + Whole - given;
     }
     return cover;
 }
 
-// One sheet row shrunk across: three channels per preview pixel.
-void ShrinkRow(const std::uint32_t* row, const AxisCover& across, std::vector<float>& out) {
-    std::size_t w = 0;
+// The three channels of a pixel spread into 16-bit lanes of one word, so that
+// a share (at most Whole) multiplies all three at once without carries.
+std::uint64_t Lanes(std::uint32_t c) {
+    return (c & 0xFFu) | std::uint64_t{c & 0xFF00u} << 8 | std::uint64_t{c & 0xFF0000u} << 16;
+}
+
+// One sheet row shrunk across: per preview pixel each channel x Whole. A
+// sheet is mostly runs of one colour, so most preview pixels cover one
+// colour only, which is their mean.
+void ShrinkRow(const std::uint32_t* row, const AxisCover& across, std::uint32_t* r, std::uint32_t* g,
+               std::uint32_t* b) {
+    const std::uint32_t* share = across.shares.data();
     for (std::size_t p = 0; p < across.first.size(); ++p) {
-        float r = 0, g = 0, b = 0;
         const std::uint32_t* pixel = row + across.first[p];
-        for (int k = 0; k < across.count[p]; ++k, ++w) {
-            const float share = across.weights[w];
-            const std::uint32_t c = pixel[k];
-            r += share * static_cast<float>(c & 0xFF);
-            g += share * static_cast<float>(c >> 8 & 0xFF);
-            b += share * static_cast<float>(c >> 16 & 0xFF);
+        const int count = across.count[p];
+        std::uint64_t sum = 0;
+        if (std::all_of(pixel + 1, pixel + count, [c = pixel[0]](std::uint32_t d) { return d == c; })) {
+            sum = Lanes(pixel[0]) * Whole;
+        } else {
+            for (int k = 0; k < count; ++k) sum += Lanes(pixel[k]) * share[k];
         }
-        out[3 * p] = r;
-        out[3 * p + 1] = g;
-        out[3 * p + 2] = b;
+        share += count;
+        r[p] = static_cast<std::uint32_t>(sum & 0xFFFF);
+        g[p] = static_cast<std::uint32_t>(sum >> 16 & 0xFFFF);
+        b[p] = static_cast<std::uint32_t>(sum >> 32 & 0xFFFF);
     }
 }
 
-std::uint32_t Channel(float value) {
-    return static_cast<std::uint32_t>(std::clamp(std::nearbyint(value), 0.0f, 255.0f));
-}
+// A channel's sum of Whole x Whole parts, rounded.
+std::uint32_t Channel(std::uint32_t sum) { return (sum + Whole * Whole / 2) / (Whole * Whole); }
 
 }  // namespace
 
@@ -95,32 +112,36 @@ Canvas ShrinkSheet(const Canvas& sheet, double scale) {
     CanvasResize(preview, width, height);
     const AxisCover across = CoverOf(sheet.width, width, scale);
     const AxisCover down = CoverOf(sheet.height, height, scale);
+    const auto w = static_cast<std::size_t>(width);
     // Rows shrunk across, kept while the next preview row may need them
     // again: two suffice, as each preview row starts at or after the last
-    // row of the one before.
-    std::vector<float> rows[2] = {std::vector<float>(3 * width), std::vector<float>(3 * width)};
+    // row of the one before. Each holds the red, green and blue parts.
+    std::vector<std::uint32_t> rows[2] = {std::vector<std::uint32_t>(3 * w), std::vector<std::uint32_t>(3 * w)};
     int rowOf[2] = {-1, -1};
     int newest = 0;
-    std::vector<float> sum(3 * static_cast<std::size_t>(width));
-    std::size_t w = 0;
+    std::vector<std::uint32_t> sum(3 * w);
+    const std::uint32_t* share = down.shares.data();
     for (int q = 0; q < height; ++q) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
-        for (int k = 0; k < down.count[q]; ++k, ++w) {
+        std::fill(sum.begin(), sum.end(), 0u);
+        for (int k = 0; k < down.count[q]; ++k) {
             const int y = down.first[q] + k;
             int slot = rowOf[newest] == y ? newest : rowOf[1 - newest] == y ? 1 - newest : -1;
             if (slot < 0) {
                 slot = 1 - newest;
-                ShrinkRow(sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width, across, rows[slot]);
+                std::uint32_t* row = rows[slot].data();
+                ShrinkRow(sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width, across, row, row + w,
+                          row + 2 * w);
                 rowOf[slot] = y;
                 newest = slot;
             }
-            const float share = down.weights[w];
-            const std::vector<float>& row = rows[slot];
-            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += share * row[i];
+            const std::uint32_t part = share[k];
+            const std::uint32_t* row = rows[slot].data();
+            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += part * row[i];
         }
-        std::uint32_t* out = preview.pixels.data() + static_cast<std::size_t>(q) * width;
-        for (int p = 0; p < width; ++p)
-            out[p] = Channel(sum[3 * p]) | Channel(sum[3 * p + 1]) << 8 | Channel(sum[3 * p + 2]) << 16;
+        share += down.count[q];
+        std::uint32_t* out = preview.pixels.data() + static_cast<std::size_t>(q) * w;
+        for (std::size_t p = 0; p < w; ++p)
+            out[p] = Channel(sum[p]) | Channel(sum[w + p]) << 8 | Channel(sum[2 * w + p]) << 16;
     }
     return preview;
 }

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
         Dialog.askAgain = false;
         Shell.FileWrittenHook = PrintSaved;
         Shell.StepErrorHook = FailStep;
+        Shell.previewShown = false;
 #ifdef STERNKARTE_WITHOUT_KIT
         // The whole-program benchmark's reference: the same run, no print kit.
         Shell.KitHook = nullptr;

@@ -52,7 +52,7 @@ void DrawSetPart(SetPart part, void (*draw)(SheetCanvas& sheet, const StarChart&
     if (draw == nullptr) return;
     if (!CanvasIsWhole(Sheets.canvas.image) || Sheets.canvas.image.pixels.empty()) Sheets.canvas = NewSheetCanvas();
     draw(Sheets.canvas, chart);
-    ShowSheetPreview(Sheets.canvas.image);
+    if (Shell.previewShown) ShowSheetPreview(Sheets.canvas.image);
     const std::optional<SheetFile> file = FileOfPart(part, chart);
     if (!file) return;
     const std::string fileName = SheetFileName(chart, *file);

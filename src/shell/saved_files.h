@@ -38,7 +38,7 @@ extern LastSetSheets LastSet;
 void ForgetSetSheets();
 
 // Draws the part with `draw` (nothing when it is nullptr) on the set's
-// canvas and shows its preview; then saves it under its file name (a set
+// canvas and shows its preview (when Shell.previewShown); then saves it under its file name (a set
 // chart's base is the chart's first layer and not saved), keeps it, names it
 // in the caption and to Shell.FileWrittenHook. A failed save throws
 // StepError.

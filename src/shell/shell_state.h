@@ -43,6 +43,8 @@ struct ShellState {
     void (*KitHook)() = WriteKitWhenComplete;
     // Told the name of every file a set wrote (the batch tool lists them).
     void (*FileWrittenHook)(const std::string& fileName) = nullptr;
+    // Each sheet's preview is made for the window; the batch tool shows none.
+    bool previewShown = true;
     // Told every error a step reported (the batch tool fails on it).
     void (*StepErrorHook)(const std::string& message) = nullptr;
     // The files the step of this tick saved, for its prompt line.

@@ -8,6 +8,18 @@ std::uint32_t SwapRedBlue(std::uint32_t colour) {
     return (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
 }
 
+// The end of the run of row[x]'s colour, at most `width`; four pixels a
+// step through the long runs a sheet is made of.
+int RunEnd(const std::uint32_t* row, int x, int width) {
+    const std::uint32_t colour = row[x];
+    ++x;
+    while (x + 4 <= width &&
+           ((row[x] ^ colour) | (row[x + 1] ^ colour) | (row[x + 2] ^ colour) | (row[x + 3] ^ colour)) == 0)
+        x += 4;
+    while (x < width && row[x] == colour) ++x;
+    return x;
+}
+
 }  // namespace
 
 PackedSheet PackSheet(const Canvas& sheet) {
@@ -15,11 +27,10 @@ PackedSheet PackSheet(const Canvas& sheet) {
     for (int y = 0; y < sheet.height; ++y) {
         const std::uint32_t* row = sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width;
         for (int x = 0; x < sheet.width;) {
-            const std::uint32_t colour = row[x];
-            const int start = x;
-            while (x < sheet.width && row[x] == colour) ++x;
-            packed.colours.push_back(SwapRedBlue(colour));
-            packed.lengths.push_back(static_cast<std::uint32_t>(x - start));
+            const int end = RunEnd(row, x, sheet.width);
+            packed.colours.push_back(SwapRedBlue(row[x]));
+            packed.lengths.push_back(static_cast<std::uint32_t>(end - x));
+            x = end;
         }
     }
     packed.colours.shrink_to_fit();

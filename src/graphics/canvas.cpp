@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/huge_pages.h"
 #include "graphics/canvas_spans.h"
 
 bool CanvasIsWhole(const Canvas& canvas) {
@@ -14,7 +15,15 @@ bool CanvasIsWhole(const Canvas& canvas) {
 void CanvasResize(Canvas& canvas, int width, int height) {
     canvas.width = std::max(width, 0);
     canvas.height = std::max(height, 0);
-    canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 0xFFFFFFu);
+    const std::size_t count = static_cast<std::size_t>(canvas.width) * canvas.height;
+    if (canvas.pixels.capacity() < count) {
+        // A fresh buffer, advised before its first write: its pages fault in
+        // by the 2 MB, not by the 4 kB.
+        canvas.pixels = {};
+        canvas.pixels.reserve(count);
+        AdviseHugePages(canvas.pixels.data(), count * sizeof(std::uint32_t));
+    }
+    canvas.pixels.assign(count, 0xFFFFFFu);
 }
 
 void CanvasSetPixel(Canvas& canvas, int x, int y, std::uint32_t color) {

@@ -1,0 +1,12 @@
+// Advice to the kernel on large buffers that are filled whole: backed by
+// 2 MB pages, a sheet's 24 MB take a dozen page faults instead of some six
+// thousand, and are given back as fast.
+#pragma once
+
+#include <cstddef>
+
+// Asks for huge pages for the whole 2 MB pages inside [start, start + bytes)
+// (the ragged ends keep small pages). Call it before the buffer is first
+// written. Only advice: where the kernel has no huge pages to give, nothing
+// changes, and the contents are never touched.
+void AdviseHugePages(void* start, std::size_t bytes);

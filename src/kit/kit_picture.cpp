@@ -4,7 +4,6 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
-#include <new>
 #include <numbers>
 #include <vector>
 
@@ -12,80 +11,13 @@
 #include "kit/kit_names.h"
 #include "kit/horizon_shade.h"
 #include "kit/run_deflate.h"
+#include "kit/sheet_shrink.h"
 
 namespace {
 
-// Each picture pixel is the mean of Shrink x Shrink sheet pixels.
-constexpr int Shrink = 4;
+constexpr int Shrink = PictureShrink;
 // The table the parts lie on, so that their white paper shows.
 constexpr double TableGrey = 0.86;
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-// The sizes here are a sheet's and less, so memory is all that can fail; a
-// failed surface has no pixels to fill.
-Surface NewImage(cairo_format_t format, int width, int height) {
-    Surface image(cairo_image_surface_create(format, width, height), &cairo_surface_destroy);
-    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
-    return image;
-}
-
-// The colour sums of a picture pixel: red, green and blue in 16 bits each,
-// which hold Shrink x Shrink times 255; one addition adds all three.
-using ColourSums = std::uint64_t;
-constexpr int SumBits = 16;
-
-ColourSums Spread(std::uint32_t colour) {
-    return static_cast<ColourSums>(colour >> 16 & 0xFF) << 2 * SumBits |
-           static_cast<ColourSums>(colour >> 8 & 0xFF) << SumBits | (colour & 0xFF);
-}
-
-// Adds the runs of one sheet row to the colour sums of the picture row,
-// Shrink sheet pixels to a picture pixel: a run's part of the pixel it
-// starts in, the whole pixels it covers, its part of the one it ends in.
-void AddRow(const RowRuns& runs, std::vector<ColourSums>& sums) {
-    const auto end = static_cast<std::uint32_t>(sums.size() * Shrink);
-    std::uint32_t x = 0;
-    for (std::size_t i = 0; i < runs.count && x < end; ++i) {
-        const ColourSums colour = Spread(runs.colours[i]);
-        const std::uint32_t runEnd = std::min(x + runs.lengths[i], end);
-        if (x % Shrink != 0) {
-            const std::uint32_t n = std::min(runEnd - x, Shrink - x % Shrink);
-            sums[x / Shrink] += colour * n;
-            x += n;
-        }
-        for (; x + Shrink <= runEnd; x += Shrink) sums[x / Shrink] += colour * Shrink;
-        if (x < runEnd) {
-            sums[x / Shrink] += colour * (runEnd - x);
-            x = runEnd;
-        }
-    }
-}
-
-// The sheet reduced by Shrink in each direction, box-filtered, opaque.
-// A sheet whose size is no multiple of Shrink leaves its last pixels out.
-Surface ShrinkSheet(const PackedSheet& sheet) {
-    const int width = sheet.width / Shrink, height = sheet.height / Shrink;
-    Surface image = NewImage(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_surface_flush(image.get());
-    unsigned char* data = cairo_image_surface_get_data(image.get());
-    const int stride = cairo_image_surface_get_stride(image.get());
-    PackedSheetRows rows(sheet);
-    std::vector<ColourSums> sums(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int k = 0; k < Shrink; ++k) AddRow(rows.NextRowRuns(), sums);
-        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            constexpr ColourSums n = Shrink * Shrink, Lane = (1u << SumBits) - 1;
-            const ColourSums s = sums[static_cast<std::size_t>(x)];
-            out[x] = static_cast<std::uint32_t>(0xFF000000u | (s >> 2 * SumBits & Lane) / n << 16 |
-                                                (s >> SumBits & Lane) / n << 8 | (s & Lane) / n);
-        }
-    }
-    cairo_surface_mark_dirty(image.get());
-    return image;
-}
 
 // Makes transparent what lies beyond the cover's outer circle, where it is
 // cut: the pixels whose centres lie further than its radius from the disc's
@@ -163,7 +95,7 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     const double cx = chart.DiscCenter.x, cy = chart.DiscCenter.y;
     const double reach = R + 2 * u + 8;  // the pointer's ends and a little table
     const int size = static_cast<int>(std::ceil(2 * reach / Shrink));
-    Surface picture = NewImage(CAIRO_FORMAT_RGB24, size, size);
+    ImageSurface picture = NewImageSurface(CAIRO_FORMAT_RGB24, size, size);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(picture.get()), &cairo_destroy);
     cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, TableGrey, TableGrey, TableGrey);
@@ -173,7 +105,7 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     const double scx = cx / Shrink, scy = cy / Shrink;
     cairo_translate(cr, size / 2.0 - scx, size / 2.0 - scy);
 
-    const Surface smallBase = ShrinkSheet(base);
+    const ImageSurface smallBase = ShrinkSheet(base);
     cairo_save(cr);
     cairo_arc(cr, scx, scy, R / Shrink, 0, 2 * std::numbers::pi);
     cairo_clip(cr);
@@ -189,7 +121,7 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
 
     // Ink on film takes away light: white leaves the sheets below as they
     // are, the grey darkens them, the lines stay.
-    const Surface smallCover = ShrinkSheet(cover);
+    const ImageSurface smallCover = ShrinkSheet(cover);
     CutAroundCover(chart, smallCover.get());
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
@@ -200,7 +132,7 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     DrawHorizonShade(chart, cr, PictureWidthPt / size / Shrink);
     cairo_restore(cr);
 
-    const Surface smallPointer = ShrinkSheet(pointer);
+    const ImageSurface smallPointer = ShrinkSheet(pointer);
     const double px = cx - 2 * u, py = 4 * u + 5;
     cairo_save(cr);
     cairo_translate(cr, scx, scy);

@@ -1,0 +1,60 @@
+// The picture's small sheets against the plain box mean of the canvas: rows
+// alike within a group, groups alike one below the other, and rows that
+// differ, with runs that start and end inside a picture pixel.
+#include "kit/sheet_shrink.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+// The canvas's colour (0x00BBGGRR) as the image's 0xAARRGGBB, opaque.
+std::uint32_t Opaque(std::uint32_t bgr) {
+    return 0xFF000000u | (bgr & 0xFF) << 16 | (bgr & 0xFF00) | bgr >> 16;
+}
+
+std::uint32_t BoxMean(const Canvas& canvas, int px, int py) {
+    std::uint32_t sum[3] = {};
+    for (int y = py * PictureShrink; y < (py + 1) * PictureShrink; ++y)
+        for (int x = px * PictureShrink; x < (px + 1) * PictureShrink; ++x) {
+            const std::uint32_t c = Opaque(CanvasGetPixel(canvas, x, y));
+            for (int lane = 0; lane < 3; ++lane) sum[lane] += c >> 8 * lane & 0xFF;
+        }
+    constexpr std::uint32_t n = PictureShrink * PictureShrink;
+    return 0xFF000000u | sum[2] / n << 16 | sum[1] / n << 8 | sum[0] / n;
+}
+
+TEST(ShrinkSheet, GivesTheBoxMeanOfEveryGroupOfPixels) {
+    struct Case {
+        const char* name;
+        std::function<std::uint32_t(int x, int y)> colour;
+    };
+    const Case cases[] = {
+        {"one colour", [](int, int) { return 0x00FC0000u; }},
+        {"vertical stripes, rows alike", [](int x, int) { return x / 3 % 2 ? 0x00FFFFFFu : 0x00102030u; }},
+        {"bands of five rows", [](int x, int y) { return (y / 5 + x / 7) % 2 ? 0x0000FFFFu : 0x00FF0000u; }},
+        {"every row its own", [](int x, int y) { return static_cast<std::uint32_t>((x / 2 + y * 3) % 5) * 0x00332211u; }},
+        {"a dot in a white field", [](int x, int y) { return x == 9 && y == 13 ? 0u : 0x00FFFFFFu; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A size no multiple of the factor: the last pixels are left out.
+        Canvas canvas;
+        CanvasResize(canvas, 4 * PictureShrink * 5 + 3, PictureShrink * 6 + 2);
+        for (int y = 0; y < canvas.height; ++y)
+            for (int x = 0; x < canvas.width; ++x) CanvasSetPixel(canvas, x, y, c.colour(x, y));
+        const ImageSurface small = ShrinkSheet(PackSheet(canvas));
+        ASSERT_EQ(cairo_image_surface_get_width(small.get()), canvas.width / PictureShrink);
+        ASSERT_EQ(cairo_image_surface_get_height(small.get()), canvas.height / PictureShrink);
+        const unsigned char* data = cairo_image_surface_get_data(small.get());
+        const int stride = cairo_image_surface_get_stride(small.get());
+        for (int y = 0; y < canvas.height / PictureShrink; ++y)
+            for (int x = 0; x < canvas.width / PictureShrink; ++x)
+                ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x], BoxMean(canvas, x, y))
+                    << "at " << x << ", " << y;
+    }
+}
+
+}  // namespace

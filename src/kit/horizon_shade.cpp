@@ -31,25 +31,28 @@ std::vector<Span> WindowSpans(const StarChart& chart, std::int32_t cx, std::int3
     return spans;
 }
 
-// Spans of rows one below the other, each overlapping the one above.
+// Spans of bands one below the other, each overlapping the one above; a
+// band is `rows` sheet rows high.
 struct SpanColumn {
     std::int32_t firstRow = 0;
+    std::int32_t rows = 1;
     std::vector<Span> spans;
 };
 
-// One polygon, down the left ends and up the right ends: rows laid one on
+// One polygon, down the left ends and up the right ends: bands laid one on
 // another as rectangles would leave their common edges to a reader's
 // smoothing, which shows them as seams.
 void AddColumn(cairo_t* cr, const SpanColumn& column) {
-    const auto rows = static_cast<std::int32_t>(column.spans.size());
+    const auto bands = static_cast<std::int32_t>(column.spans.size());
+    const auto top = [&column](std::int32_t k) { return column.firstRow + k * column.rows; };
     cairo_move_to(cr, column.spans[0].first, column.firstRow);
-    for (std::int32_t k = 0; k < rows; ++k) {
-        cairo_line_to(cr, column.spans[k].first, column.firstRow + k);
-        cairo_line_to(cr, column.spans[k].first, column.firstRow + k + 1);
+    for (std::int32_t k = 0; k < bands; ++k) {
+        cairo_line_to(cr, column.spans[k].first, top(k));
+        cairo_line_to(cr, column.spans[k].first, top(k + 1));
     }
-    for (std::int32_t k = rows - 1; k >= 0; --k) {
-        cairo_line_to(cr, column.spans[k].second, column.firstRow + k + 1);
-        cairo_line_to(cr, column.spans[k].second, column.firstRow + k);
+    for (std::int32_t k = bands - 1; k >= 0; --k) {
+        cairo_line_to(cr, column.spans[k].second, top(k + 1));
+        cairo_line_to(cr, column.spans[k].second, top(k));
     }
     cairo_close_path(cr);
 }
@@ -63,13 +66,16 @@ bool Continues(const std::vector<SpanColumn>& open, const std::vector<Span>& spa
     return true;
 }
 
-// The window as the cover cuts it, row by row, as polygons of the rows
-// whose stretches carry on from the row above.
-void AddWindow(const StarChart& chart, cairo_t* cr) {
+// The window as the cover cuts it, in bands of `bandRows` sheet rows, each
+// as the row in its middle has it, as polygons of the bands whose stretches
+// carry on from the band above. A band of one row is the window exactly.
+void AddWindow(const StarChart& chart, cairo_t* cr, std::int32_t bandRows) {
     const std::int32_t cx = chart.DiscCenter.x, cy = chart.DiscCenter.y;
     const auto r = static_cast<std::int32_t>(chart.DiscRadius);
+    const std::int32_t last = cy + r - 2;
     std::vector<SpanColumn> open;
-    for (std::int32_t row = cy - r + 1; row < cy + r - 1; ++row) {
+    for (std::int32_t top = cy - r + 1; top <= last; top += bandRows) {
+        const std::int32_t row = std::min(top + bandRows / 2, last);
         const long double dy = row - cy;
         const auto rim = static_cast<std::int32_t>(std::sqrt(static_cast<long double>(r) * r - dy * dy));
         const std::vector<Span> spans = WindowSpans(chart, cx, row, rim);
@@ -79,7 +85,7 @@ void AddWindow(const StarChart& chart, cairo_t* cr) {
         }
         for (const SpanColumn& column : open) AddColumn(cr, column);
         open.clear();
-        for (const Span& span : spans) open.push_back({row, {span}});
+        for (const Span& span : spans) open.push_back({top, bandRows, {span}});
     }
     for (const SpanColumn& column : open) AddColumn(cr, column);
 }
@@ -127,13 +133,13 @@ void AddDisc(const StarChart& chart, cairo_t* cr) {
 
 }  // namespace
 
-void DrawHorizonShade(const StarChart& chart, cairo_t* cr, double pixelPt) {
+void DrawHorizonShade(const StarChart& chart, cairo_t* cr, double pixelPt, std::int32_t bandRows) {
     cairo_save(cr);
     AddDisc(chart, cr);
     cairo_clip(cr);
     // The disc with the window inside it: even-odd leaves the window out.
     AddDisc(chart, cr);
-    AddWindow(chart, cr);
+    AddWindow(chart, cr, bandRows);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source_rgba(cr, 0, 0, 0.08, 0.55);
     cairo_fill(cr);

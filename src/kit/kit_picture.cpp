@@ -129,7 +129,7 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     cairo_restore(cr);
     cairo_save(cr);
     cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
-    DrawHorizonShade(chart, cr, PictureWidthPt / size / Shrink);
+    DrawHorizonShade(chart, cr, PictureWidthPt / size / Shrink, Shrink);
     cairo_restore(cr);
 
     const ImageSurface smallPointer = ShrinkSheet(pointer);

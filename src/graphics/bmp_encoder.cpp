@@ -4,10 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 constexpr std::uint32_t FileHeaderSize = 14;
@@ -51,71 +47,54 @@ void PutHeaders(std::uint8_t* p, int width, int height) {
     Put32(info + 28, PixelsPerMetre);
 }
 
-// Blue, green, red of the pixels from x on, three bytes each; returns where
-// it stopped. Four pixels at a time become three words: the byte swap turns
-// 0x00BBGGRR into B, G, R order.
-int PutPixelsPlain(std::uint8_t* q, const std::uint32_t* src, int x, int width) {
-    const auto bgr = [](std::uint32_t c) { return __builtin_bswap32(c) >> 8; };
-    for (; x + 4 <= width; x += 4, q += 12) {
-        const std::uint32_t t0 = bgr(src[x]), t1 = bgr(src[x + 1]);
-        const std::uint32_t t2 = bgr(src[x + 2]), t3 = bgr(src[x + 3]);
-        const std::uint32_t words[3] = {t0 | t1 << 24, t1 >> 8 | t2 << 16, t2 >> 16 | t3 << 8};
-        std::memcpy(q, words, sizeof words);
-    }
-    for (; x < width; ++x, q += 3) {
-        const std::uint32_t c = src[x];
-        q[0] = static_cast<std::uint8_t>(c >> 16);
-        q[1] = static_cast<std::uint8_t>(c >> 8);
-        q[2] = static_cast<std::uint8_t>(c);
-    }
-    return x;
+// A run of one colour (0x00RRGGBB) as blue, green, red from q on, four
+// pixels a store: sixteen bytes of the colour's twelve-byte pattern, the four
+// beyond it the next pixels' own. A store may reach up to thirteen bytes
+// past the run; what follows in the row (or the row's padding, or the next
+// row) is written after it and covers them.
+void PutRun(std::uint8_t* q, std::uint32_t colour, std::uint32_t length) {
+    const std::uint32_t c = colour & 0xFFFFFFu;  // in memory B, G, R
+    const std::uint32_t pattern[4] = {c | c << 24, c >> 8 | c << 16, c >> 16 | c << 8, c | c << 24};
+    for (std::uint32_t x = 0; x < length; x += 4, q += 12) std::memcpy(q, pattern, sizeof pattern);
 }
 
-#if defined(__x86_64__)
-// One shuffle turns four pixels into their twelve bytes. Each store writes
-// sixteen bytes; the four beyond are the next pixels' and are written again
-// by the next step, so the loop stops while two pixels are left to the plain
-// loop and never writes past the row.
-__attribute__((target("ssse3"))) int PutPixelsShuffled(std::uint8_t* q, const std::uint32_t* src,
-                                                       int width) {
-    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
-    int x = 0;
-    for (; x + 6 <= width; x += 4, q += 12) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm_shuffle_epi8(pixels, order));
-    }
-    return x;
-}
-
-const bool HasShuffle = __builtin_cpu_supports("ssse3");
-#endif
+// Room past a row for PutRun's last store.
+constexpr std::size_t RunOverreach = 16;
 
 // One row blue-green-red, padded with zeros to four bytes.
-void PutRow(std::uint8_t* q, const std::uint32_t* src, int width) {
-    int x = 0;
-#if defined(__x86_64__)
-    if (HasShuffle) x = PutPixelsShuffled(q, src, width);
-#endif
-    x = PutPixelsPlain(q + 3 * static_cast<std::size_t>(x), src, x, width);
-    const std::size_t written = 3 * static_cast<std::size_t>(width);
+void PutRow(std::uint8_t* q, const RowRuns& row, int width) {
+    std::size_t x = 0;
+    for (std::size_t i = 0; i < row.count; ++i) {
+        PutRun(q + 3 * x, row.colours[i], row.lengths[i]);
+        x += row.lengths[i];
+    }
+    const std::size_t written = 3 * static_cast<std::size_t>(x);
     std::memset(q + written, 0, RowBytes(width) - written);
 }
 
 }  // namespace
 
-bool EncodeBmp(const Canvas& canvas, const ByteSink& sink) {
-    if (!CanvasIsWhole(canvas)) return false;
+bool EncodeBmp(const PackedSheet& sheet, const ByteSink& sink) {
+    if (!PackedSheetIsWhole(sheet)) return false;
+    // The rows' runs, for writing them bottom-up.
+    std::vector<RowRuns> rows;
+    rows.reserve(static_cast<std::size_t>(sheet.height));
+    PackedSheetRows reader(sheet);
+    for (int y = 0; y < sheet.height; ++y) rows.push_back(reader.NextRowRuns());
     std::uint8_t headers[HeadersSize];
-    PutHeaders(headers, canvas.width, canvas.height);
+    PutHeaders(headers, sheet.width, sheet.height);
     if (!SinkWrite(sink, headers, HeadersSize)) return false;
-    const std::size_t rowBytes = RowBytes(canvas.width);
+    const std::size_t rowBytes = RowBytes(sheet.width);
     const int rowsPerChunk = static_cast<int>(std::max<std::size_t>(1, ChunkBytes / std::max<std::size_t>(rowBytes, 1)));
-    std::vector<std::uint8_t> chunk(rowBytes * rowsPerChunk);
-    for (int y = canvas.height - 1; y >= 0;) {
+    std::vector<std::uint8_t> chunk(rowBytes * rowsPerChunk + RunOverreach);
+    for (int y = sheet.height - 1; y >= 0;) {
         std::uint8_t* q = chunk.data();
-        for (int r = 0; r < rowsPerChunk && y >= 0; ++r, --y, q += rowBytes)
-            PutRow(q, canvas.pixels.data() + static_cast<std::size_t>(y) * canvas.width, canvas.width);
+        for (int r = 0; r < rowsPerChunk && y >= 0; ++r, --y, q += rowBytes) PutRow(q, rows[y], sheet.width);
         if (!SinkWrite(sink, chunk.data(), static_cast<std::size_t>(q - chunk.data()))) return false;
     }
     return true;
+}
+
+bool EncodeBmp(const Canvas& canvas, const ByteSink& sink) {
+    return CanvasIsWhole(canvas) && EncodeBmp(PackSheet(canvas), sink);
 }

@@ -5,12 +5,17 @@
 
 #include "base/byte_sink.h"
 #include "graphics/canvas.h"
+#include "graphics/packed_sheet.h"
 
-// Writes the canvas to sink as an uncompressed 24-bit BMP at 300 dpi, rows
-// bottom-up, some hundred kilobytes a call. False when the sink refused
-// (it knows why) or the canvas is not whole (nothing is written then).
+// Writes the sheet to sink as an uncompressed 24-bit BMP at 300 dpi, rows
+// bottom-up, some hundred kilobytes a call; from its runs, a sheet's long
+// runs of one colour go out four pixels a store. False when the sink
+// refused (it knows why) or the sheet is not whole (nothing is written then).
+bool EncodeBmp(const PackedSheet& sheet, const ByteSink& sink);
+// The canvas, packed first.
 bool EncodeBmp(const Canvas& canvas, const ByteSink& sink);
 
-// Writes the canvas as a BMP file, whole or not at all (WriteFileAtomically);
+// Writes the sheet as a BMP file, whole or not at all (WriteFileAtomically);
 // a failure throws StepError and leaves any earlier file intact.
+void WriteBmpFile(const PackedSheet& sheet, const std::string& fileName);
 void WriteBmpFile(const Canvas& canvas, const std::string& fileName);

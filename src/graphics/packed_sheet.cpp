@@ -38,6 +38,18 @@ PackedSheet PackSheet(const Canvas& sheet) {
     return packed;
 }
 
+bool PackedSheetIsWhole(const PackedSheet& sheet) {
+    if (sheet.width < 0 || sheet.height < 0 || sheet.colours.size() != sheet.lengths.size()) return false;
+    const auto width = static_cast<std::uint64_t>(sheet.width);
+    std::size_t run = 0;
+    for (int y = 0; y < sheet.height; ++y) {
+        std::uint64_t x = 0;
+        while (x < width && run < sheet.lengths.size()) x += sheet.lengths[run++];
+        if (x != width) return false;
+    }
+    return run == sheet.lengths.size();
+}
+
 Canvas UnpackSheet(const PackedSheet& sheet) {
     Canvas canvas;
     canvas.width = sheet.width;

@@ -19,6 +19,9 @@ struct PackedSheet {
 };
 
 PackedSheet PackSheet(const Canvas& sheet);
+// Whether the runs fill the rows exactly: as many colours as lengths, and
+// each row's lengths in turn add up to the width.
+bool PackedSheetIsWhole(const PackedSheet& sheet);
 // The sheet back as a canvas.
 Canvas UnpackSheet(const PackedSheet& sheet);
 

@@ -56,8 +56,10 @@ void DrawSetPart(SetPart part, void (*draw)(SheetCanvas& sheet, const StarChart&
     const std::optional<SheetFile> file = FileOfPart(part, chart);
     if (!file) return;
     const std::string fileName = SheetFileName(chart, *file);
-    WriteBmpFile(Sheets.canvas.image, fileName);
-    SlotOf(part) = std::make_shared<const PackedSheet>(PackSheet(Sheets.canvas.image));
+    // Packed once: the file is written from the runs the set keeps.
+    auto packed = std::make_shared<const PackedSheet>(PackSheet(Sheets.canvas.image));
+    WriteBmpFile(*packed, fileName);
+    SlotOf(part) = std::move(packed);
     ListFile(fileName);
 }
 

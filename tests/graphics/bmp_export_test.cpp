@@ -119,15 +119,18 @@ TEST(BmpExport, HeadersDescribeAnUncompressed24BitPictureAt300Dpi) {
     for (const Field& f : fields) EXPECT_EQ(Le(b, f.at, f.size), f.value) << f.name;
 }
 
-// The pixels of every width the row encoder can meet (the four-pixel
-// shuffles and the tail of one to five plain pixels, every padding), byte
-// for byte as the plainest encoding has them.
+// Every width the row encoder can meet (every padding), with runs of every
+// length from one pixel to past a four-pixel store, ending anywhere in the
+// row and at its end: byte for byte as the plainest encoding has them.
 TEST(BmpExport, EveryRowWidthEncodesToTheBytesOfThePlainLayout) {
     std::mt19937 random(11);
     for (int width = 1; width <= 14; ++width) {
         Canvas c;
-        CanvasResize(c, width, 3);
-        for (std::uint32_t& p : c.pixels) p = random() & 0xFFFFFF;
+        CanvasResize(c, width, 12);
+        for (std::size_t i = 0; i < c.pixels.size();) {
+            const std::uint32_t colour = random() & 0xFFFFFF;
+            for (std::size_t n = 1 + random() % 9; n > 0 && i < c.pixels.size(); --n) c.pixels[i++] = colour;
+        }
         std::vector<std::uint8_t> expected;
         for (int y = c.height - 1; y >= 0; --y) {
             for (int x = 0; x < width; ++x) {
@@ -177,6 +180,29 @@ TEST(BmpExport, APictureWhoseBufferIsShortIsRefusedUnread) {
     EXPECT_FALSE(EncodeBmp(broken, ByteSink{RefusingSink::Write, &sink}));
     EXPECT_EQ(sink.callsAfterRefusal, 0) << "nothing is written";
     EXPECT_THROW(WriteBmpFile(broken, "F.bmp"), StepError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// Runs that do not fill their rows exactly cannot be written as a picture.
+TEST(BmpExport, APackedSheetWhoseRunsDoNotFillTheRowsIsRefusedUnwritten) {
+    testsupport::WorkingFolder folder(false);
+    const PackedSheet whole = PackSheet(LetterF());  // 7 x 5
+    struct Case { const char* fault; void (*spoil)(PackedSheet&); };
+    const Case cases[] = {
+        {"a colour without its length", [](PackedSheet& s) { s.colours.push_back(0); }},
+        {"a row one pixel short", [](PackedSheet& s) { --s.lengths.front(); }},
+        {"a run across a row's end", [](PackedSheet& s) { ++s.lengths.front(); }},
+        {"the last row missing a run", [](PackedSheet& s) { s.colours.pop_back(); s.lengths.pop_back(); }},
+        {"a run beyond the last row", [](PackedSheet& s) { s.colours.push_back(0); s.lengths.push_back(1); }},
+    };
+    for (const Case& c : cases) {
+        PackedSheet sheet = whole;
+        c.spoil(sheet);
+        RefusingSink sink{.refuseAt = 0};
+        EXPECT_FALSE(EncodeBmp(sheet, ByteSink{RefusingSink::Write, &sink})) << c.fault;
+        EXPECT_EQ(sink.callsAfterRefusal, 0) << c.fault << ": nothing is written";
+        EXPECT_THROW(WriteBmpFile(sheet, "F.bmp"), StepError) << c.fault;
+    }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 

@@ -82,26 +82,28 @@ FittedText FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, 
     constexpr double LaidOutPt = 10, StepPt = 0.25;
     constexpr int Steps = 16;  // down to 6 points
     const auto scaleAt = [](int step) { return (LaidOutPt - step * StepPt) / LaidOutPt; };
-    const auto layoutAt = [&](int step) { return NewLayout(cr, markup, LaidOutPt, widthPt / scaleAt(step)); };
-    Layout fitted = layoutAt(0);
-    const double fullHeight = LayoutHeight(fitted.get());
-    if (fullHeight <= heightPt) return {std::move(fitted), 1};
+    // One layout, its column widened step by step: its text is parsed and
+    // its fonts chosen once.
+    Layout layout = NewLayout(cr, markup, LaidOutPt, widthPt);
+    const auto heightAt = [&](int step) {
+        pango_layout_set_width(layout.get(), static_cast<int>(widthPt / scaleAt(step) * PANGO_SCALE));
+        return LayoutHeight(layout.get()) * scaleAt(step);
+    };
+    const double fullHeight = LayoutHeight(layout.get());
+    if (fullHeight <= heightPt) return {std::move(layout), 1};
     // The text fits at `fitting` (or it is the last step) and not at `tooLarge`.
     int tooLarge = 0, fitting = Steps;
-    fitted.reset();
     int step = static_cast<int>(std::ceil((1 - std::sqrt(heightPt / fullHeight)) * LaidOutPt / StepPt));
     while (fitting - tooLarge > 1) {
         step = std::clamp(step, tooLarge + 1, fitting - 1);
-        Layout layout = layoutAt(step);
-        if (LayoutHeight(layout.get()) * scaleAt(step) <= heightPt) {
+        if (heightAt(step) <= heightPt) {
             fitting = step--;
-            fitted = std::move(layout);
         } else {
             tooLarge = step++;
         }
     }
-    if (!fitted) fitted = layoutAt(fitting);
-    return {std::move(fitted), scaleAt(fitting)};
+    heightAt(fitting);
+    return {std::move(layout), scaleAt(fitting)};
 }
 
 // The page's text; the picture goes into the rectangle returned, in points

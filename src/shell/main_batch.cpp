@@ -39,10 +39,17 @@ constexpr unsigned char EscKey = 27;
     EndProgram(ExitBadInput);
 }
 
+// Nobody sees the tool's window, but the program draws its intro and
+// questions into it all the same: a small one costs less to fill and clear
+// than a screen of 1920 x 1080 (8 MB). The answers come from standard
+// input, and the sheets are drawn on a canvas of their own.
+constexpr int BatchWindowWidth = 800, BatchWindowHeight = 600;
+
 // Standard input, one line ahead of the questions: after a set, whether
 // answers remain is known without taking one.
 class BatchWindowSystem : public platform::HeadlessWindowSystem {
 public:
+    using HeadlessWindowSystem::HeadlessWindowSystem;
     bool runDialog(const platform::DialogRequest& request, std::string& answer) override {
         const std::string line = takeLine(request.prompt);
         queueAnswer(line.empty() ? request.proposed : line);
@@ -122,7 +129,7 @@ int main(int argc, char** argv) {
     // other, reported as such, not a silent end by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     if (const auto status = HandleCommandLine(argc, argv, ProgramKind::Batch)) return *status;
-    BatchWindowSystem system;
+    BatchWindowSystem system(BatchWindowWidth, BatchWindowHeight);
     batch = &system;
     try {
         // The same program as the window one, so it reads the same intro text.

@@ -48,6 +48,13 @@ void DrawThinLine(Canvas& canvas, int x1, int y1, int x2, int y2, std::uint32_t 
         last = std::min(line.length - 1, line.major0);
     }
     if (first > last) return;
+    // A row, as the cover's window is whitened: one fill instead of a step
+    // for each pixel.
+    if (line.xMajor && line.minorLength == 0) {
+        const long long from = line.major0 + line.majorStep * (line.majorStep > 0 ? first : last);
+        FillSpan(canvas, line.minor0, from, from + (last - first), color);
+        return;
+    }
     const long long twiceLength = 2 * line.length;
     const auto start = static_cast<unsigned __int128>(2 * first) * line.minorLength + line.length;
     long long q = static_cast<long long>(start / twiceLength);

@@ -37,6 +37,12 @@ TEST(CanvasThinLine, SetsEveryStepButTheEndPoint) {
         {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
         {1, 0, 3, 5, {{1, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}}},
         {6, 6, 6, 6, {}},
+        // Rows that run off the canvas (40 x 32) at either end, both ways.
+        {-3, 2, 2, 2, {{0, 2}, {1, 2}}},
+        {37, 5, 45, 5, {{37, 5}, {38, 5}, {39, 5}}},
+        {45, 5, 36, 5, {{39, 5}, {38, 5}, {37, 5}}},
+        {3, 7, -4, 7, {{3, 7}, {2, 7}, {1, 7}, {0, 7}}},
+        {5, 32, 9, 32, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ThinLine(c.x1, c.y1, c.x2, c.y2), c.expected)

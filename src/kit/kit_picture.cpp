@@ -5,9 +5,11 @@
 #include <ctime>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "chart/sky_geometry.h"
+#include "kit/film_multiply.h"
 #include "kit/kit_names.h"
 #include "kit/horizon_shade.h"
 #include "kit/run_deflate.h"
@@ -19,40 +21,55 @@ constexpr int Shrink = PictureShrink;
 // The table the parts lie on, so that their white paper shows.
 constexpr double TableGrey = 0.86;
 
-// Makes transparent what lies beyond the cover's outer circle, where it is
-// cut: the pixels whose centres lie further than its radius from the disc's
-// centre. In a row those within it stand together around the centre's
-// column, so the row's two ends of them are searched for by halving.
-void CutAroundCover(const StarChart& chart, cairo_surface_t* cover) {
-    cairo_surface_flush(cover);
-    unsigned char* data = cairo_image_surface_get_data(cover);
-    const int stride = cairo_image_surface_get_stride(cover);
-    const int width = cairo_image_surface_get_width(cover);
+// The columns [first, last) of picture row `y` of the shrunk cover, `width`
+// pixels wide, that lie within its outer circle, where it is cut: the
+// pixels whose centres lie no further than its radius from the disc's
+// centre. In a row they stand together around the centre's column, so the
+// row's two ends of them are searched for by halving; none when the middle
+// is not within.
+std::pair<int, int> CoverRowWithinCut(const StarChart& chart, int width, int y) {
     const double outer = chart.OuterRadius - 5 * chart.ScaleUnit;
     const auto centreOf = [](int pixel) { return pixel * Shrink + Shrink / 2; };
+    const auto within = [&](int x) {
+        return std::hypot(centreOf(x) - chart.DiscCenter.x, centreOf(y) - chart.DiscCenter.y) <= outer;
+    };
     const int middle = std::clamp(static_cast<int>(chart.DiscCenter.x) / Shrink, 0, width - 1);
-    for (int y = 0; y < cairo_image_surface_get_height(cover); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        const auto within = [&](int x) {
-            return std::hypot(centreOf(x) - chart.DiscCenter.x, centreOf(y) - chart.DiscCenter.y) <= outer;
-        };
-        // Within from `first` up to `last`; none when the middle is not.
-        int first = middle, last = middle;
-        if (within(middle)) {
-            for (int out = -1; first - out > 1;) {
-                const int x = (out + first) / 2;
-                within(x) ? first = x : out = x;
-            }
-            for (int out = width; out - last > 1;) {
-                const int x = (last + out) / 2;
-                within(x) ? last = x : out = x;
-            }
-            ++last;
-        }
-        std::fill(row, row + first, 0);
-        std::fill(row + last, row + width, 0);
+    if (!within(middle)) return {middle, middle};
+    int first = middle, last = middle;
+    for (int out = -1; first - out > 1;) {
+        const int x = (out + first) / 2;
+        within(x) ? first = x : out = x;
     }
-    cairo_surface_mark_dirty(cover);
+    for (int out = width; out - last > 1;) {
+        const int x = (last + out) / 2;
+        within(x) ? last = x : out = x;
+    }
+    return {first, last + 1};
+}
+
+// Ink on film takes away light: white leaves the picture below as it is,
+// the grey darkens it, the lines stay. The shrunk cover, its pixel (0, 0) on
+// the picture's (`left`, `top`), multiplies the opaque picture where it is
+// kept, what lies within its cut; beyond the cut the picture stays as it is.
+// This is cairo's MULTIPLY of the cut cover, without making the cover's
+// image: only the rows down to the cut's lowest are shrunk.
+void MultiplyCover(const StarChart& chart, const PackedSheet& cover, int left, int top, cairo_surface_t* picture) {
+    cairo_surface_flush(picture);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    const int coverWidth = cover.width / Shrink;
+    const double lowest = chart.DiscCenter.y + chart.OuterRadius - 5 * chart.ScaleUnit;
+    const int rowCount = std::min(height - top, static_cast<int>(lowest / Shrink) + 1);
+    ShrinkSheetRows(cover, rowCount, [&](int y, const std::uint32_t* film) {
+        if (y + top < 0) return;
+        auto [first, last] = CoverRowWithinCut(chart, coverWidth, y);
+        first = std::max(first, -left);
+        last = std::min(last, width - left);
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + top) * stride) + left;
+        for (int x = first; x < last; ++x) row[x] = MultiplyUnderFilm(row[x], film[x]);
+    });
+    cairo_surface_mark_dirty(picture);
 }
 
 // The sheet angle at which right ascension `ra` lies on the equator of a disc
@@ -101,9 +118,12 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     cairo_set_source_rgb(cr, TableGrey, TableGrey, TableGrey);
     cairo_paint(cr);
     // The parts are images at a quarter of the sheets' size; their coordinates
-    // are used from here on, with the disc centre in the middle.
+    // are used from here on, with the disc centre in the middle, to the
+    // nearest whole pixel so that the cover's pixels lie on the picture's.
     const double scx = cx / Shrink, scy = cy / Shrink;
-    cairo_translate(cr, size / 2.0 - scx, size / 2.0 - scy);
+    const int left = static_cast<int>(std::lround(size / 2.0 - scx));
+    const int top = static_cast<int>(std::lround(size / 2.0 - scy));
+    cairo_translate(cr, left, top);
 
     const ImageSurface smallBase = ShrinkSheet(base);
     cairo_save(cr);
@@ -119,21 +139,16 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     DrawNames(cr, names, chart.settings.colored);
     cairo_restore(cr);
 
-    // Ink on film takes away light: white leaves the sheets below as they
-    // are, the grey darkens them, the lines stay.
-    const ImageSurface smallCover = ShrinkSheet(cover);
-    CutAroundCover(chart, smallCover.get());
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-    PaintPart(cr, smallCover.get());
-    cairo_restore(cr);
+    MultiplyCover(chart, cover, left, top, picture.get());
     cairo_save(cr);
     cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
     DrawHorizonShade(chart, cr, PictureWidthPt / size / Shrink, Shrink);
     cairo_restore(cr);
 
-    const ImageSurface smallPointer = ShrinkSheet(pointer);
+    // The pointer lies at the sheet's top: the rows of its rectangle and
+    // two more for the filter are shrunk.
     const double px = cx - 2 * u, py = 4 * u + 5;
+    const ImageSurface smallPointer = ShrinkSheet(pointer, static_cast<int>(std::ceil((py + 4 * u) / Shrink)) + 2);
     cairo_save(cr);
     cairo_translate(cr, scx, scy);
     cairo_rotate(cr, DiscAngle(chart, MeanSunRightAscension(moment), rotation));

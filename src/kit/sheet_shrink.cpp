@@ -79,36 +79,40 @@ void AddGroup(const RowGroup& group, std::vector<ColourSums>& sums) {
 
 }  // namespace
 
-ImageSurface ShrinkSheet(const PackedSheet& sheet) {
-    const int width = sheet.width / Shrink, height = sheet.height / Shrink;
+void ShrinkSheetRows(const PackedSheet& sheet, int rowCount, const ShrunkRowSink& take) {
+    const int width = sheet.width / Shrink;
+    PackedSheetRows rows(sheet);
+    std::vector<ColourSums> sums(static_cast<std::size_t>(width));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width));
+    RowGroup group{}, previous{};
+    for (int y = 0; y < std::min(rowCount, sheet.height / Shrink); ++y) {
+        for (RowRuns& row : group) row = rows.NextRowRuns();
+        // A group like the one above gives the row above, still in `pixels`.
+        if (y == 0 || !SameGroup(group, previous)) {
+            previous = group;
+            AddGroup(group, sums);
+            for (int x = 0; x < width; ++x) {
+                constexpr ColourSums n = Shrink * Shrink, Lane = (1u << SumBits) - 1;
+                const ColourSums s = sums[static_cast<std::size_t>(x)];
+                pixels[static_cast<std::size_t>(x)] =
+                    static_cast<std::uint32_t>(0xFF000000u | (s >> 2 * SumBits & Lane) / n << 16 |
+                                               (s >> SumBits & Lane) / n << 8 | (s & Lane) / n);
+            }
+        }
+        take(y, pixels.data());
+    }
+}
+
+ImageSurface ShrinkSheet(const PackedSheet& sheet, int rowCount) {
+    const int width = sheet.width / Shrink;
+    const int height = rowCount < 0 ? sheet.height / Shrink : std::min(rowCount, sheet.height / Shrink);
     ImageSurface image = NewImageSurface(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_flush(image.get());
     unsigned char* data = cairo_image_surface_get_data(image.get());
     const int stride = cairo_image_surface_get_stride(image.get());
-    PackedSheetRows rows(sheet);
-    std::vector<ColourSums> sums(static_cast<std::size_t>(width));
-    RowGroup group{}, previous{};
-    const auto rowAt = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    };
-    for (int y = 0; y < height; ++y) {
-        for (RowRuns& row : group) row = rows.NextRowRuns();
-        std::uint32_t* out = rowAt(y);
-        // A group like the one above gives the row above.
-        if (y > 0 && SameGroup(group, previous)) {
-            std::copy_n(rowAt(y - 1), width, out);
-            continue;
-        }
-        previous = group;
-        AddGroup(group, sums);
-        for (int x = 0; x < width; ++x) {
-            constexpr ColourSums n = Shrink * Shrink, Lane = (1u << SumBits) - 1;
-            const ColourSums s = sums[static_cast<std::size_t>(x)];
-            out[x] = static_cast<std::uint32_t>(0xFF000000u | (s >> 2 * SumBits & Lane) / n << 16 |
-                                                (s >> SumBits & Lane) / n << 8 | (s & Lane) / n);
-        }
-    }
+    ShrinkSheetRows(sheet, height, [&](int y, const std::uint32_t* pixels) {
+        std::copy_n(pixels, width, reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride));
+    });
     cairo_surface_mark_dirty(image.get());
     return image;
 }
-

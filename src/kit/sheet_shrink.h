@@ -2,6 +2,8 @@
 // straight from their runs.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <cairo.h>
@@ -17,7 +19,16 @@ using ImageSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_de
 // all that can fail, and that throws std::bad_alloc.
 ImageSurface NewImageSurface(cairo_format_t format, int width, int height);
 
-// The sheet reduced by PictureShrink in each direction, box-filtered, opaque
-// (ARGB32, alpha 255). A sheet whose size is no multiple of PictureShrink
-// leaves its last pixels out.
-ImageSurface ShrinkSheet(const PackedSheet& sheet);
+// Receives picture row `y` of a shrunk sheet: sheet.width / PictureShrink
+// pixels, 0xFFRRGGBB, valid until the next row.
+using ShrunkRowSink = std::function<void(int y, const std::uint32_t* pixels)>;
+
+// The sheet reduced by PictureShrink in each direction, box-filtered, opaque,
+// row by row from the top: the first `rowCount` picture rows (at most
+// sheet.height / PictureShrink) go to `take` in turn. A sheet whose size is
+// no multiple of PictureShrink leaves its last pixels out.
+void ShrinkSheetRows(const PackedSheet& sheet, int rowCount, const ShrunkRowSink& take);
+
+// The first `rowCount` rows of the shrunk sheet, all of them by default, as
+// an image (ARGB32, alpha 255).
+ImageSurface ShrinkSheet(const PackedSheet& sheet, int rowCount = -1);

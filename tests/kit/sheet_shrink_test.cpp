@@ -1,6 +1,7 @@
 // The picture's small sheets against the plain box mean of the canvas: rows
 // alike within a group, groups alike one below the other, and rows that
-// differ, with runs that start and end inside a picture pixel.
+// differ, with runs that start and end inside a picture pixel; the whole
+// sheet and its top rows.
 #include "kit/sheet_shrink.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +46,19 @@ TEST(ShrinkSheet, GivesTheBoxMeanOfEveryGroupOfPixels) {
         CanvasResize(canvas, 4 * PictureShrink * 5 + 3, PictureShrink * 6 + 2);
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x) CanvasSetPixel(canvas, x, y, c.colour(x, y));
-        const ImageSurface small = ShrinkSheet(PackSheet(canvas));
-        ASSERT_EQ(cairo_image_surface_get_width(small.get()), canvas.width / PictureShrink);
-        ASSERT_EQ(cairo_image_surface_get_height(small.get()), canvas.height / PictureShrink);
-        const unsigned char* data = cairo_image_surface_get_data(small.get());
-        const int stride = cairo_image_surface_get_stride(small.get());
-        for (int y = 0; y < canvas.height / PictureShrink; ++y)
-            for (int x = 0; x < canvas.width / PictureShrink; ++x)
-                ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x], BoxMean(canvas, x, y))
-                    << "at " << x << ", " << y;
+        // All rows, and the top ones alone: the rest of the sheet unread.
+        const PackedSheet packed = PackSheet(canvas);
+        for (const int rows : {-1, 3}) {
+            const ImageSurface small = ShrinkSheet(packed, rows);
+            ASSERT_EQ(cairo_image_surface_get_width(small.get()), canvas.width / PictureShrink);
+            ASSERT_EQ(cairo_image_surface_get_height(small.get()), rows < 0 ? canvas.height / PictureShrink : rows);
+            const unsigned char* data = cairo_image_surface_get_data(small.get());
+            const int stride = cairo_image_surface_get_stride(small.get());
+            for (int y = 0; y < cairo_image_surface_get_height(small.get()); ++y)
+                for (int x = 0; x < canvas.width / PictureShrink; ++x)
+                    ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x], BoxMean(canvas, x, y))
+                        << "at " << x << ", " << y << " of " << rows << " rows";
+        }
     }
 }
 

@@ -166,21 +166,20 @@ SheetImage PictureImage(cairo_surface_t* picture) {
     const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
     const unsigned char* data = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
-    SheetImage image{width, height, {}, {}};
     // The picture is opaque: the high byte is alpha or nothing.
     constexpr std::uint32_t Rgb = 0xFFFFFF;
-    image.deflated = DeflateRuns([=](const RunVisitor& visit) {
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width;) {
-                const std::uint32_t colour = row[x] & Rgb;
-                const int start = x;
-                while (x < width && (row[x] & Rgb) == colour) ++x;
-                const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(colour >> 16),
-                                             static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour)};
-                visit(rgb, 3, static_cast<std::uint64_t>(x - start));
-            }
+    // The runs follow each other row by row from the top, as the image's
+    // bytes do.
+    std::vector<std::uint32_t> patterns, counts;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width;) {
+            const std::uint32_t colour = row[x] & Rgb;
+            const int start = x;
+            while (x < width && (row[x] & Rgb) == colour) ++x;
+            patterns.push_back(RedGreenBluePattern(colour));
+            counts.push_back(static_cast<std::uint32_t>(x - start));
         }
-    });
-    return image;
+    }
+    return {width, height, {}, DeflateRuns(3, patterns, counts)};
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <queue>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -48,92 +50,101 @@ std::uint64_t PairsModulo(std::uint64_t n) {
                       : (n % AdlerModulus) * ((n - 1) / 2 % AdlerModulus) % AdlerModulus;
 }
 
-// Turns runs into deflate's literals and back references for `Out` (which
-// has Literal(byte) and Match(length, distance)), and sums the checksum
-// when asked to.
-template <typename Out>
-class RunTokens {
-public:
-    RunTokens(Out& out, bool sumChecksum) : out_(out), sumChecksum_(sumChecksum) {}
+std::uint32_t PatternByte(std::uint32_t pattern, std::uint32_t i) { return pattern >> 8 * i & 0xFF; }
 
-    void Put(const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
-        if (count == 0) return;
-        // The bytes compared as one word: a call of memcmp for every run costs more.
-        std::uint32_t packed = 0;
-        for (std::uint32_t i = 0; i < size; ++i) packed |= static_cast<std::uint32_t>(pattern[i]) << 8 * i;
-        if (size == size_ && packed == packed_) {
-            repeats_ += count;
+// Adler-32 summed a run at a time. n copies of a pattern of p bytes, with S
+// the sum of its bytes and W their sum weighted p, p - 1, ..., 1, add n S
+// to the first sum and p n A + p S n (n - 1) / 2 + n W to the second. The
+// sums are taken modulo only when the next run could overflow them.
+class RunChecksum {
+public:
+    void Add(std::uint32_t pattern, std::uint32_t size, std::uint64_t n) {
+        std::uint64_t sum = 0, weighted = 0;
+        for (std::uint32_t i = 0; i < size; ++i) {
+            sum += PatternByte(pattern, i);
+            weighted += (size - i) * PatternByte(pattern, i);
+        }
+        if (n < ShortRun) {
+            // With a_ below 2^32 and n below 2^16 this adds less than 2^51
+            // to b_, which stays below 2^62 + 2^51.
+            b_ += size * n * a_ + size * sum * (n * (n - 1) / 2) + n * weighted;
+            a_ += n * sum;
+            if (a_ >= std::uint64_t{1} << 32 || b_ >= std::uint64_t{1} << 62) Reduce();
             return;
         }
-        Flush();
-        std::memcpy(pattern_, pattern, size);
-        packed_ = packed;
-        size_ = size;
-        repeats_ = count;
+        Reduce();
+        const std::uint64_t m = n % AdlerModulus;
+        b_ = (b_ + size * m % AdlerModulus * a_ + size * sum % AdlerModulus * PairsModulo(n) + m * weighted) %
+             AdlerModulus;
+        a_ = (a_ + m * sum) % AdlerModulus;
     }
 
-    // Puts out the last run; gives the Adler-32 of all runs, if summed.
-    std::uint32_t Finish() {
-        Flush();
-        return adlerB_ << 16 | adlerA_;
+    std::uint32_t Value() {
+        Reduce();
+        return static_cast<std::uint32_t>(b_ << 16 | a_);
     }
 
 private:
-    // The pattern once, then copies of what was just written at the
-    // pattern's distance; the last one or two bytes of a short run go as
-    // literals.
-    void Flush() {
-        if (repeats_ == 0) return;
-        if (sumChecksum_) AddToChecksum();
-        for (std::uint32_t i = 0; i < size_; ++i) out_.Literal(pattern_[i]);
-        const std::uint64_t total = (repeats_ - 1) * size_;
-        std::uint64_t left = total;
-        while (left >= ShortestMatch) {
-            auto length = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, LongestMatch));
-            // A rest too short for a reference of its own would go as literals.
-            if (left - length > 0 && left - length < ShortestMatch) length = static_cast<std::uint32_t>(left - ShortestMatch);
-            out_.Match(length, size_);
-            left -= length;
-        }
-        for (std::uint64_t done = total - left; done < total; ++done) out_.Literal(pattern_[done % size_]);
-        repeats_ = 0;
+    static constexpr std::uint64_t ShortRun = std::uint64_t{1} << 16;
+    void Reduce() {
+        a_ %= AdlerModulus;
+        b_ %= AdlerModulus;
     }
-
-    // n copies of a pattern of p bytes, with S the sum of its bytes and W
-    // their sum weighted p, p - 1, ..., 1, add n S to the first sum and
-    // p n A + p S n (n - 1) / 2 + n W to the second.
-    void AddToChecksum() {
-        std::uint64_t sum = 0, weighted = 0;
-        for (std::uint32_t i = 0; i < size_; ++i) {
-            sum += pattern_[i];
-            weighted += static_cast<std::uint64_t>(size_ - i) * pattern_[i];
-        }
-        const std::uint64_t n = repeats_ % AdlerModulus;
-        const std::uint64_t a = adlerA_;
-        adlerA_ = static_cast<std::uint32_t>((a + n * sum) % AdlerModulus);
-        adlerB_ = static_cast<std::uint32_t>(
-            (adlerB_ + size_ * n % AdlerModulus * a + size_ * sum % AdlerModulus * PairsModulo(repeats_) + n * weighted) %
-            AdlerModulus);
-    }
-
-    Out& out_;
-    bool sumChecksum_;
-    std::uint8_t pattern_[4] = {};
-    std::uint32_t packed_ = 0;  // pattern_ as Put compares it
-    std::uint32_t size_ = 0;
-    std::uint64_t repeats_ = 0;
-    std::uint32_t adlerA_ = 1;
-    std::uint32_t adlerB_ = 0;
+    std::uint64_t a_ = 1;
+    std::uint64_t b_ = 0;
 };
 
-struct SymbolCounts {
-    std::vector<std::uint64_t> literals = std::vector<std::uint64_t>(LiteralSymbols);
-    std::vector<std::uint64_t> distances = std::vector<std::uint64_t>(DistanceSymbols);
-    void Literal(std::uint8_t byte) { ++literals[byte]; }
-    void Match(std::uint32_t length, std::uint32_t distance) {
-        ++literals[257 + LengthSymbol(length)];
-        ++distances[distance - 1];
+// Gives `put` each run with its neighbours of the same pattern joined and
+// the empty ones left out.
+template <typename Put>
+void ForEachJoinedRun(std::span<const std::uint32_t> patterns, std::span<const std::uint32_t> counts, Put&& put) {
+    std::size_t i = 0;
+    while (i < patterns.size() && counts[i] == 0) ++i;
+    if (i == patterns.size()) return;
+    std::uint32_t pattern = patterns[i];
+    std::uint64_t repeats = counts[i];
+    for (++i; i < patterns.size(); ++i) {
+        if (counts[i] == 0) continue;
+        if (patterns[i] == pattern) {
+            repeats += counts[i];
+            continue;
+        }
+        put(pattern, repeats);
+        pattern = patterns[i];
+        repeats = counts[i];
     }
+    put(pattern, repeats);
+}
+
+// Turns a run into deflate's literals and back references for `Out` (which
+// has Pattern(pattern), the pattern's bytes as literals, Literal(byte) and
+// Match(length), at the pattern's distance): the pattern once, then copies
+// of what was just written; the last one or two bytes of a short run go as
+// literals.
+template <typename Out>
+void PutRun(Out& out, std::uint32_t pattern, std::uint32_t size, std::uint64_t repeats) {
+    out.Pattern(pattern);
+    const std::uint64_t total = (repeats - 1) * size;
+    std::uint64_t left = total;
+    while (left >= ShortestMatch) {
+        auto length = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, LongestMatch));
+        // A rest too short for a reference of its own would go as literals.
+        if (left - length > 0 && left - length < ShortestMatch) length = static_cast<std::uint32_t>(left - ShortestMatch);
+        out.Match(length);
+        left -= length;
+    }
+    for (std::uint64_t done = total - left; done < total; ++done) out.Literal(PatternByte(pattern, done % size));
+}
+
+struct SymbolCounts {
+    std::uint32_t size;  // of the pattern, the distance of every reference
+    std::vector<std::uint64_t> literals = std::vector<std::uint64_t>(LiteralSymbols);
+    std::vector<std::uint64_t> lengths = std::vector<std::uint64_t>(LongestMatch + 1);  // references by length
+    void Pattern(std::uint32_t pattern) {
+        for (std::uint32_t i = 0; i < size; ++i) ++literals[PatternByte(pattern, i)];
+    }
+    void Literal(std::uint32_t byte) { ++literals[byte]; }
+    void Match(std::uint32_t length) { ++lengths[length]; }
 };
 
 // The code lengths of a Huffman code for the counts, none above `limit`
@@ -205,44 +216,88 @@ struct HuffmanCode {
         : lengths(CodeLengths(counts, limit)), codes(CanonicalCodes(lengths)) {}
 };
 
-// Bits from the lowest, as deflate packs them; put out four bytes at a time.
+// Bits from the lowest, as deflate packs them, into a buffer made for the
+// whole stream with eight bytes to spare: each call stores the eight bytes
+// that hold what is pending and moves on by the whole bytes among them.
 class BitWriter {
 public:
-    explicit BitWriter(std::string& out) : out_(out) {}
-    // `count` up to 32.
-    void Bits(std::uint32_t bits, std::uint32_t count) {
-        buffer_ |= static_cast<std::uint64_t>(bits) << count_;
+    explicit BitWriter(char* out) : out_(out) {}
+    // `count` up to 56; no bits set above them.
+    void Bits(std::uint64_t bits, std::uint32_t count) {
+        pending_ |= bits << count_;
         count_ += count;
-        if (count_ < 32) return;
-        const char bytes[4] = {static_cast<char>(buffer_), static_cast<char>(buffer_ >> 8),
-                               static_cast<char>(buffer_ >> 16), static_cast<char>(buffer_ >> 24)};
-        out_.append(bytes, 4);
-        buffer_ >>= 32;
-        count_ -= 32;
+        const std::uint64_t bytes = std::endian::native == std::endian::little ? pending_ : __builtin_bswap64(pending_);
+        std::memcpy(out_, &bytes, sizeof bytes);
+        out_ += count_ / 8;
+        pending_ >>= count_ & ~7u;
+        count_ &= 7;
     }
     void Symbol(const HuffmanCode& code, std::size_t symbol) { Bits(code.codes[symbol], code.lengths[symbol]); }
-    // Pads the last byte with zeros and puts out what is left.
-    void ToByte() {
-        for (; count_ > 0; count_ = count_ > 8 ? count_ - 8 : 0, buffer_ >>= 8) out_.push_back(static_cast<char>(buffer_));
+    // Ends the last byte, padded with zeros (they were stored with it); gives
+    // the end of what was written.
+    char* ToByte() {
+        if (count_ > 0) ++out_;
+        pending_ = 0;
+        count_ = 0;
+        return out_;
     }
 
 private:
-    std::string& out_;
-    std::uint64_t buffer_ = 0;
+    char* out_;
+    std::uint64_t pending_ = 0;
     std::uint32_t count_ = 0;
+};
+
+// A code as the stream takes it: `length` bits from the lowest of `bits`.
+struct Code {
+    std::uint64_t bits = 0;
+    std::uint32_t length = 0;
+};
+
+// The block's codes looked up once per symbol: the literals', and a
+// reference's length symbol, extra bits and distance in one code for each
+// length.
+struct BlockCodes {
+    std::array<Code, 256> literals;
+    std::array<Code, LongestMatch + 1> matches;
+    Code endOfBlock;
+
+    BlockCodes(const HuffmanCode& literalCode, const HuffmanCode& distanceCode, std::uint32_t distance) {
+        for (std::size_t byte = 0; byte < literals.size(); ++byte)
+            literals[byte] = {literalCode.codes[byte], literalCode.lengths[byte]};
+        endOfBlock = {literalCode.codes[EndOfBlock], literalCode.lengths[EndOfBlock]};
+        for (std::uint32_t length = ShortestMatch; length <= LongestMatch; ++length) {
+            const std::uint32_t symbol = LengthSymbol(length);
+            Code& code = matches[length];
+            code = {literalCode.codes[257 + symbol], literalCode.lengths[257 + symbol]};
+            code.bits |= static_cast<std::uint64_t>(length - LengthBase[symbol]) << code.length;
+            code.length += LengthExtraBits[symbol];
+            code.bits |= static_cast<std::uint64_t>(distanceCode.codes[distance - 1]) << code.length;
+            code.length += distanceCode.lengths[distance - 1];
+        }
+    }
 };
 
 struct SymbolWriter {
     BitWriter& bits;
-    const HuffmanCode& literals;
-    const HuffmanCode& distances;
-    void Literal(std::uint8_t byte) { bits.Symbol(literals, byte); }
-    void Match(std::uint32_t length, std::uint32_t distance) {
-        const std::uint32_t symbol = LengthSymbol(length);
-        bits.Symbol(literals, 257 + symbol);
-        bits.Bits(length - LengthBase[symbol], LengthExtraBits[symbol]);
-        bits.Symbol(distances, distance - 1);
+    const BlockCodes& codes;
+    std::uint32_t size;  // of the pattern
+    // The pattern's literals in as few stores as the writer can take.
+    void Pattern(std::uint32_t pattern) {
+        Code joined;
+        for (std::uint32_t i = 0; i < size; ++i) {
+            const Code& code = codes.literals[PatternByte(pattern, i)];
+            if (joined.length + code.length > 56) {
+                bits.Bits(joined.bits, joined.length);
+                joined = {};
+            }
+            joined.bits |= code.bits << joined.length;
+            joined.length += code.length;
+        }
+        bits.Bits(joined.bits, joined.length);
     }
+    void Literal(std::uint32_t byte) { bits.Bits(codes.literals[byte].bits, codes.literals[byte].length); }
+    void Match(std::uint32_t length) { bits.Bits(codes.matches[length].bits, codes.matches[length].length); }
 };
 
 // The block's header: which codes the block uses, as code lengths that are
@@ -269,33 +324,61 @@ void WriteCodes(BitWriter& bits, const HuffmanCode& literals, const HuffmanCode&
     for (const std::uint8_t length : all) bits.Symbol(lengthCode, length);
 }
 
+// The most the header takes: its fixed fields, the code lengths' own code
+// and every code length at seven bits.
+constexpr std::uint64_t LongestHeaderBits = 17 + 3 * CodeLengthSymbols + 7 * (LiteralSymbols + DistanceSymbols);
+
+// The bits the block's symbols take after its header.
+std::uint64_t SymbolBits(const SymbolCounts& counts, const HuffmanCode& literals, const HuffmanCode& distances) {
+    std::uint64_t bits = 0;
+    for (std::size_t symbol = 0; symbol < LiteralSymbols; ++symbol) bits += counts.literals[symbol] * literals.lengths[symbol];
+    std::uint64_t references = 0;
+    for (std::uint32_t length = ShortestMatch; length <= LongestMatch; ++length) {
+        bits += counts.lengths[length] * LengthExtraBits[LengthSymbol(length)];
+        references += counts.lengths[length];
+    }
+    return bits + references * distances.lengths[counts.size - 1];
+}
+
 }  // namespace
 
-std::string DeflateRuns(const std::function<void(const RunVisitor&)>& forEachRun) {
-    SymbolCounts counts;
-    RunTokens<SymbolCounts> counting(counts, true);
-    forEachRun([&counting](const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
-        counting.Put(pattern, size, count);
+std::string DeflateRuns(std::uint32_t patternSize, std::span<const std::uint32_t> patterns,
+                        std::span<const std::uint32_t> counts) {
+    if (patternSize < 1 || patternSize > 4) throw std::invalid_argument("DeflateRuns: a pattern is 1 to 4 bytes");
+    if (counts.size() != patterns.size()) throw std::invalid_argument("DeflateRuns: as many counts as patterns");
+
+    SymbolCounts symbols{patternSize};
+    RunChecksum checksum;
+    ForEachJoinedRun(patterns, counts, [&](std::uint32_t pattern, std::uint64_t repeats) {
+        checksum.Add(pattern, patternSize, repeats);
+        PutRun(symbols, pattern, patternSize, repeats);
     });
-    const std::uint32_t checksum = counting.Finish();
-    ++counts.literals[EndOfBlock];
-    const HuffmanCode literals(counts.literals, 15);
-    const HuffmanCode distances(counts.distances, 15);
+    ++symbols.literals[EndOfBlock];
+    std::vector<std::uint64_t> distanceCounts(DistanceSymbols, 0);
+    for (std::uint32_t length = ShortestMatch; length <= LongestMatch; ++length) {
+        symbols.literals[257 + LengthSymbol(length)] += symbols.lengths[length];
+        distanceCounts[patternSize - 1] += symbols.lengths[length];
+    }
+    const HuffmanCode literals(symbols.literals, 15);
+    const HuffmanCode distances(distanceCounts, 15);
 
     // zlib's header: deflate with a 32 KiB window, no dictionary, its check
-    // bits making the pair a multiple of 31.
-    std::string out = "\x78\x01";
-    BitWriter bits(out);
+    // bits making the pair a multiple of 31; the checksum after the block.
+    const std::uint64_t longest = 2 + (LongestHeaderBits + SymbolBits(symbols, literals, distances) + 7) / 8 + 4;
+    std::string out(longest + 8, '\0');
+    out[0] = '\x78';
+    out[1] = '\x01';
+    BitWriter bits(out.data() + 2);
     WriteCodes(bits, literals, distances);
-    SymbolWriter symbols{bits, literals, distances};
-    RunTokens<SymbolWriter> writing(symbols, false);
-    forEachRun([&writing](const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count) {
-        writing.Put(pattern, size, count);
+    const BlockCodes codes(literals, distances, patternSize);
+    SymbolWriter writer{bits, codes, patternSize};
+    ForEachJoinedRun(patterns, counts, [&writer, patternSize](std::uint32_t pattern, std::uint64_t repeats) {
+        PutRun(writer, pattern, patternSize, repeats);
     });
-    writing.Finish();
-    bits.Symbol(literals, EndOfBlock);
-    bits.ToByte();
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(checksum >> shift));
-    out.shrink_to_fit();
+    bits.Bits(codes.endOfBlock.bits, codes.endOfBlock.length);
+    char* end = bits.ToByte();
+    const std::uint32_t sum = checksum.Value();
+    for (int shift = 24; shift >= 0; shift -= 8) *end++ = static_cast<char>(sum >> shift);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }

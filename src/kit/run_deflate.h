@@ -6,15 +6,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <string>
 
-// Takes `count` repeats of the pattern of `size` bytes (1 to 4: a palette
-// index or a pixel's red, green, blue). Runs of one pattern in a row are
-// one run.
-using RunVisitor = std::function<void(const std::uint8_t* pattern, std::uint32_t size, std::uint64_t count)>;
+// The bytes `counts[i]` repeats of `patterns[i]` in turn, each pattern
+// `patternSize` bytes (1 to 4: a palette index or a pixel's red, green,
+// blue) with the stream's first byte in its lowest byte. Runs of one
+// pattern in a row are one run; a count of 0 adds nothing. As many counts
+// as patterns, else std::invalid_argument. Throws std::bad_alloc when memory
+// runs out.
+std::string DeflateRuns(std::uint32_t patternSize, std::span<const std::uint32_t> patterns,
+                        std::span<const std::uint32_t> counts);
 
-// `forEachRun` gives the visitor every run in order, and must give the same
-// runs each time: it is called twice, to count the codes and to write them.
-// Throws std::bad_alloc when memory runs out.
-std::string DeflateRuns(const std::function<void(const RunVisitor&)>& forEachRun);
+// A colour 0x00RRGGBB as the pattern of its red, green and blue bytes.
+constexpr std::uint32_t RedGreenBluePattern(std::uint32_t colour) {
+    return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}

@@ -1,5 +1,6 @@
 #include "kit/sheet_image.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -13,15 +14,15 @@ constexpr std::size_t MaxIndexedColours = 256;
 // them; both empty past 256 colours.
 struct IndexedRuns {
     std::vector<std::uint32_t> palette;
-    std::vector<std::uint8_t> indices;
+    std::vector<std::uint32_t> indices;
 };
 
 IndexedRuns IndexRuns(const PackedSheet& sheet) {
     IndexedRuns indexed;
     indexed.indices.reserve(sheet.colours.size());
-    std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
+    std::unordered_map<std::uint32_t, std::uint32_t> indexOf;
     for (const std::uint32_t colour : sheet.colours) {
-        auto [place, added] = indexOf.try_emplace(colour, static_cast<std::uint8_t>(indexed.palette.size()));
+        auto [place, added] = indexOf.try_emplace(colour, static_cast<std::uint32_t>(indexed.palette.size()));
         if (added) {
             if (indexed.palette.size() == MaxIndexedColours) return {};
             indexed.palette.push_back(colour);
@@ -31,23 +32,19 @@ IndexedRuns IndexRuns(const PackedSheet& sheet) {
     return indexed;
 }
 
+std::vector<std::uint32_t> RedGreenBlue(const std::vector<std::uint32_t>& colours) {
+    std::vector<std::uint32_t> patterns(colours.size());
+    std::transform(colours.begin(), colours.end(), patterns.begin(), RedGreenBluePattern);
+    return patterns;
+}
+
 }  // namespace
 
 SheetImage EncodeSheetImage(const PackedSheet& sheet) {
     IndexedRuns indexed = IndexRuns(sheet);
     SheetImage image{sheet.width, sheet.height, std::move(indexed.palette), {}};
     // The runs follow each other row by row from the top, as the image's bytes do.
-    image.deflated = DeflateRuns([&sheet, &indices = indexed.indices](const RunVisitor& visit) {
-        for (std::size_t i = 0; i < sheet.colours.size(); ++i) {
-            if (indices.empty()) {
-                const std::uint32_t colour = sheet.colours[i];
-                const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(colour >> 16),
-                                             static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour)};
-                visit(rgb, 3, sheet.lengths[i]);
-            } else {
-                visit(&indices[i], 1, sheet.lengths[i]);
-            }
-        }
-    });
+    image.deflated = image.palette.empty() ? DeflateRuns(3, RedGreenBlue(sheet.colours), sheet.lengths)
+                                           : DeflateRuns(1, indexed.indices, sheet.lengths);
     return image;
 }

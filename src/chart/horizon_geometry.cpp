@@ -50,17 +50,6 @@ void MarkRow(RowMarks& reached, std::int32_t row) {
 // could only be missed where the horizon touches a row.
 constexpr std::int32_t SampleStep = 16;
 
-// The last offset between `same` and `other` (whose pixels differ in being
-// above the horizon line) that is like `same`.
-std::int32_t LastLike(const StarChart& chart, std::int32_t cx, std::int32_t row, std::int32_t same, std::int32_t other) {
-    const bool state = AboveHorizonLine(chart, cx + same, row);
-    while (std::abs(other - same) > 1) {
-        const std::int32_t mid = (same + other) / 2;
-        (AboveHorizonLine(chart, cx + mid, row) == state ? same : other) = mid;
-    }
-    return same;
-}
-
 // The hour angle H of a ray from the pole, as its cosine and sine.
 struct Ray {
     long double cosHourAngle = 1;
@@ -88,7 +77,9 @@ RayPoint PointOnRay(const StarChart& chart, long double rho, const Ray& ray) {
     return p;
 }
 
-bool AboveLine(const RayPoint& p) { return p.sinAltitude > std::sin(HorizonAltitude * DegToRad); }
+// How far (in the altitude's sine) the point lies above the horizon line;
+// negative below it.
+long double AboveLineBy(const RayPoint& p) { return p.sinAltitude - std::sin(HorizonAltitude * DegToRad); }
 
 bool PastHorizon(const StarChart& chart, const RayPoint& p, const Ray& ray) {
     return HorizonBetweenPoleAnd(chart, p.sinDec, p.cosDec, static_cast<double>(ray.cosHourAngle));
@@ -101,7 +92,11 @@ bool PastHorizon(const StarChart& chart, const RayPoint& p, const Ray& ray) {
 // degrees of declination apart, less than 2.7 pixels.
 constexpr long double ClosedGap = 3;
 
-}  // namespace
+// A pixel's answer and how far its sky lies above the horizon line.
+struct PixelTest {
+    bool inWindow = false;
+    long double aboveBy = 0;  // the altitude's sine less the line's
+};
 
 // Near the equator the horizon passes the lower pole, which the disc shows
 // as its whole rim, on the side away from the zenith, so the sky beyond the
@@ -111,7 +106,7 @@ constexpr long double ClosedGap = 3;
 // horizon runs along the rim closer than ClosedGap the window has ended;
 // that sliver stays grey, or it would part the grey disc from the rest of
 // the cover.
-bool AboveHorizonLine(const StarChart& chart, std::int32_t x, std::int32_t y) {
+PixelTest TestPixel(const StarChart& chart, std::int32_t x, std::int32_t y) {
     const long double dx = x - chart.DiscCenter.x;
     const long double dy = y - chart.DiscCenter.y;
     const long double rho = std::sqrt(dx * dx + dy * dy);
@@ -119,10 +114,70 @@ bool AboveHorizonLine(const StarChart& chart, std::int32_t x, std::int32_t y) {
     // the hemisphere (ProjectToDisc); the centre takes the meridian's.
     const Ray ray = rho == 0 ? Ray{} : Ray{dy / rho, chart.hemisphere * dx / rho};
     const RayPoint p = PointOnRay(chart, rho, ray);
-    if (!AboveLine(p)) return false;
-    if (!PastHorizon(chart, p, ray)) return true;
+    const long double aboveBy = AboveLineBy(p);
+    if (aboveBy <= 0) return {false, aboveBy};
+    if (!PastHorizon(chart, p, ray)) return {true, aboveBy};
     const RayPoint nearRim = PointOnRay(chart, chart.DiscRadius - ClosedGap, ray);
-    return AboveLine(nearRim) && PastHorizon(chart, nearRim, ray);
+    return {AboveLineBy(nearRim) > 0 && PastHorizon(chart, nearRim, ray), aboveBy};
+}
+
+// The pixel tests of one row, walked outwards from the meridian, each
+// answer kept for the pixels beyond it that are sure to share it. Two
+// pixels d apart show sky at most d times the disc's declination scale
+// apart (radially the scale itself, across the rays sin(t)/t of it), so
+// their altitudes' sines differ by no more than that: a pixel well below
+// the line has neighbours below it too. One well above it has neighbours
+// above it, and they are in the window unless the sky past the horizon's
+// lowest point can lie in the row: only rows above the centre (cos H < 0)
+// and latitudes under 45 degrees, where the disc reaches down to the
+// lowest point of a ray (HorizonBetweenPoleAnd).
+class RowTests {
+public:
+    RowTests(const StarChart& chart, std::int32_t cx, std::int32_t row)
+        : chart_(chart), cx_(cx), row_(row),
+          sinePerPixel_(DeclinationPerPixel(chart) * DegToRad * (1 + 1e-9L)),
+          keepsInside_(row >= chart.DiscCenter.y || chart.hemisphere * chart.Latitude >= 45.5L) {}
+
+    // The answer at `offset` pixels right of the meridian; offsets rising
+    // from one call to the next.
+    bool At(std::int32_t offset) {
+        if (offset <= sureUntil_) return sure_;
+        const PixelTest test = TestPixel(chart_, cx_ + offset, row_);
+        const bool keeps = test.aboveBy <= 0 || (test.inWindow && keepsInside_);
+        // Far beyond the rounding of the sine, a hundred-millionth.
+        const long double slack = std::fabs(test.aboveBy) - 1e-8L;
+        sure_ = test.inWindow;
+        sureUntil_ = keeps && slack > 0 ? offset + static_cast<std::int32_t>(slack / sinePerPixel_) : offset;
+        return sure_;
+    }
+
+    // The last offset between `same`, whose answer is `state`, and `other`,
+    // whose answer differs, that answers like `same`.
+    std::int32_t LastLike(std::int32_t same, bool state, std::int32_t other) const {
+        while (std::abs(other - same) > 1) {
+            const std::int32_t mid = (same + other) / 2;
+            (TestPixel(chart_, cx_ + mid, row_).inWindow == state ? same : other) = mid;
+        }
+        return same;
+    }
+
+private:
+    static long double DeclinationPerPixel(const StarChart& chart) {
+        return (Northern(chart) ? 180 - chart.Latitude : chart.Latitude + 180) / chart.DiscRadius;
+    }
+
+    const StarChart& chart_;
+    std::int32_t cx_, row_;
+    long double sinePerPixel_;
+    bool keepsInside_;
+    bool sure_ = false;
+    std::int32_t sureUntil_ = -1;
+};
+
+}  // namespace
+
+bool AboveHorizonLine(const StarChart& chart, std::int32_t x, std::int32_t y) {
+    return TestPixel(chart, x, y).inWindow;
 }
 
 std::vector<std::pair<SheetPoint, SheetPoint>> HorizonOutlineClimbs(const StarChart& chart, RowMarks& reached) {
@@ -149,13 +204,14 @@ std::int32_t ClimbingRowX(const SheetPoint& from, const SheetPoint& to, std::int
 std::vector<WindowStretch> WindowStretchesInRow(const StarChart& chart, std::int32_t cx, std::int32_t row,
                                                 std::int32_t rim) {
     std::vector<WindowStretch> stretches;
+    RowTests tests(chart, cx, row);
     std::int32_t previous = 0;
-    bool previousAbove = AboveHorizonLine(chart, cx, row);
+    bool previousAbove = tests.At(0);
     std::int32_t start = 0;
     for (std::int32_t w = std::min(SampleStep, rim); previous < rim; w = std::min(w + SampleStep, rim)) {
-        const bool above = AboveHorizonLine(chart, cx + w, row);
+        const bool above = tests.At(w);
         if (above != previousAbove) {
-            const std::int32_t edge = LastLike(chart, cx, row, previous, w);
+            const std::int32_t edge = tests.LastLike(previous, previousAbove, w);
             if (previousAbove) stretches.push_back({start, edge});
             start = edge + 1;
         }

@@ -26,26 +26,30 @@ ColourSums Spread(std::uint32_t colour) {
            static_cast<ColourSums>(colour >> 8 & 0xFF) << SumBits | (colour & 0xFF);
 }
 
-// Adds the runs of one sheet row, `weight` times, to the colour sums of the
-// picture row, Shrink sheet pixels to a picture pixel: a run's part of the
-// pixel it starts in, the whole pixels it covers, its part of the one it
-// ends in.
-void AddRow(const RowRuns& runs, ColourSums weight, std::vector<ColourSums>& sums) {
-    const auto end = static_cast<std::uint32_t>(sums.size() * Shrink);
+// The colour sums of a picture row, added up from where the colour changes
+// along a sheet row rather than pixel by pixel, so that a run costs the same
+// however long it is. A change by d at sheet column Shrink x q + k adds
+// (Shrink - k) x d to picture pixel q, the part of it from there on, and
+// Shrink x d to every pixel after it, as a step: the sum of a pixel is its
+// part plus all the steps up to it. Changes to a darker colour are taken off
+// and wrap around; the sums come out right all the same, as they are never
+// negative and fit their lanes.
+struct RowSums {
+    std::vector<ColourSums> parts;  // one per picture pixel
+    std::vector<ColourSums> steps;  // one more, for a change in the last pixel
+};
+
+// Adds the runs of one sheet row, `weight` times.
+void AddRow(const RowRuns& runs, ColourSums weight, RowSums& sums) {
+    const auto end = static_cast<std::uint32_t>(sums.parts.size() * Shrink);
+    ColourSums before = 0;
     std::uint32_t x = 0;
-    for (std::size_t i = 0; i < runs.count && x < end; ++i) {
+    for (std::size_t i = 0; i < runs.count && x < end; x += runs.lengths[i++]) {
         const ColourSums colour = Spread(runs.colours[i]) * weight;
-        const std::uint32_t runEnd = std::min(x + runs.lengths[i], end);
-        if (x % Shrink != 0) {
-            const std::uint32_t n = std::min(runEnd - x, Shrink - x % Shrink);
-            sums[x / Shrink] += colour * n;
-            x += n;
-        }
-        for (; x + Shrink <= runEnd; x += Shrink) sums[x / Shrink] += colour * Shrink;
-        if (x < runEnd) {
-            sums[x / Shrink] += colour * (runEnd - x);
-            x = runEnd;
-        }
+        const ColourSums change = colour - before;
+        sums.parts[x / Shrink] += change * (Shrink - x % Shrink);
+        sums.steps[x / Shrink + 1] += change * Shrink;
+        before = colour;
     }
 }
 
@@ -66,8 +70,9 @@ bool SameGroup(const RowGroup& a, const RowGroup& b) {
 // The colour sums of a group: the rows added one by one, or one of them
 // Shrink times where they are all alike, as the sheets' flat colours
 // often have them.
-void AddGroup(const RowGroup& group, std::vector<ColourSums>& sums) {
-    std::fill(sums.begin(), sums.end(), 0);
+void AddGroup(const RowGroup& group, RowSums& sums) {
+    std::fill(sums.parts.begin(), sums.parts.end(), 0);
+    std::fill(sums.steps.begin(), sums.steps.end(), 0);
     bool alike = true;
     for (int k = 1; k < Shrink && alike; ++k) alike = SameRuns(group[k], group[0]);
     if (alike) {
@@ -82,7 +87,8 @@ void AddGroup(const RowGroup& group, std::vector<ColourSums>& sums) {
 void ShrinkSheetRows(const PackedSheet& sheet, int rowCount, const ShrunkRowSink& take) {
     const int width = sheet.width / Shrink;
     PackedSheetRows rows(sheet);
-    std::vector<ColourSums> sums(static_cast<std::size_t>(width));
+    RowSums sums{std::vector<ColourSums>(static_cast<std::size_t>(width)),
+                 std::vector<ColourSums>(static_cast<std::size_t>(width) + 1)};
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width));
     RowGroup group{}, previous{};
     for (int y = 0; y < std::min(rowCount, sheet.height / Shrink); ++y) {
@@ -91,9 +97,11 @@ void ShrinkSheetRows(const PackedSheet& sheet, int rowCount, const ShrunkRowSink
         if (y == 0 || !SameGroup(group, previous)) {
             previous = group;
             AddGroup(group, sums);
+            ColourSums stepped = 0;
             for (int x = 0; x < width; ++x) {
                 constexpr ColourSums n = Shrink * Shrink, Lane = (1u << SumBits) - 1;
-                const ColourSums s = sums[static_cast<std::size_t>(x)];
+                stepped += sums.steps[static_cast<std::size_t>(x)];
+                const ColourSums s = sums.parts[static_cast<std::size_t>(x)] + stepped;
                 pixels[static_cast<std::size_t>(x)] =
                     static_cast<std::uint32_t>(0xFF000000u | (s >> 2 * SumBits & Lane) / n << 16 |
                                                (s >> SumBits & Lane) / n << 8 | (s & Lane) / n);

@@ -58,23 +58,24 @@ std::uint32_t PatternByte(std::uint32_t pattern, std::uint32_t i) { return patte
 // sums are taken modulo only when the next run could overflow them.
 class RunChecksum {
 public:
-    void Add(std::uint32_t pattern, std::uint32_t size, std::uint64_t n) {
+    template <std::uint32_t Size>
+    void Add(std::uint32_t pattern, std::uint64_t n) {
         std::uint64_t sum = 0, weighted = 0;
-        for (std::uint32_t i = 0; i < size; ++i) {
+        for (std::uint32_t i = 0; i < Size; ++i) {
             sum += PatternByte(pattern, i);
-            weighted += (size - i) * PatternByte(pattern, i);
+            weighted += (Size - i) * PatternByte(pattern, i);
         }
         if (n < ShortRun) {
             // With a_ below 2^32 and n below 2^16 this adds less than 2^51
             // to b_, which stays below 2^62 + 2^51.
-            b_ += size * n * a_ + size * sum * (n * (n - 1) / 2) + n * weighted;
+            b_ += Size * n * a_ + Size * sum * (n * (n - 1) / 2) + n * weighted;
             a_ += n * sum;
             if (a_ >= std::uint64_t{1} << 32 || b_ >= std::uint64_t{1} << 62) Reduce();
             return;
         }
         Reduce();
         const std::uint64_t m = n % AdlerModulus;
-        b_ = (b_ + size * m % AdlerModulus * a_ + size * sum % AdlerModulus * PairsModulo(n) + m * weighted) %
+        b_ = (b_ + Size * m % AdlerModulus * a_ + Size * sum % AdlerModulus * PairsModulo(n) + m * weighted) %
              AdlerModulus;
         a_ = (a_ + m * sum) % AdlerModulus;
     }
@@ -117,14 +118,14 @@ void ForEachJoinedRun(std::span<const std::uint32_t> patterns, std::span<const s
 }
 
 // Turns a run into deflate's literals and back references for `Out` (which
-// has Pattern(pattern), the pattern's bytes as literals, Literal(byte) and
-// Match(length), at the pattern's distance): the pattern once, then copies
-// of what was just written; the last one or two bytes of a short run go as
-// literals.
-template <typename Out>
-void PutRun(Out& out, std::uint32_t pattern, std::uint32_t size, std::uint64_t repeats) {
-    out.Pattern(pattern);
-    const std::uint64_t total = (repeats - 1) * size;
+// has Pattern<Size>(pattern), the pattern's bytes as literals,
+// Literal(byte) and Match(length), at the pattern's distance): the pattern
+// once, then copies of what was just written; the last one or two bytes of
+// a short run go as literals.
+template <std::uint32_t Size, typename Out>
+void PutRun(Out& out, std::uint32_t pattern, std::uint64_t repeats) {
+    out.template Pattern<Size>(pattern);
+    const std::uint64_t total = (repeats - 1) * Size;
     std::uint64_t left = total;
     while (left >= ShortestMatch) {
         auto length = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, LongestMatch));
@@ -133,15 +134,16 @@ void PutRun(Out& out, std::uint32_t pattern, std::uint32_t size, std::uint64_t r
         out.Match(length);
         left -= length;
     }
-    for (std::uint64_t done = total - left; done < total; ++done) out.Literal(PatternByte(pattern, done % size));
+    // The rest ends where a pattern ends, as the whole run does.
+    for (std::uint32_t i = 0; i < left; ++i) out.Literal(PatternByte(pattern, Size == 1 ? 0 : Size - left + i));
 }
 
 struct SymbolCounts {
-    std::uint32_t size;  // of the pattern, the distance of every reference
     std::vector<std::uint64_t> literals = std::vector<std::uint64_t>(LiteralSymbols);
     std::vector<std::uint64_t> lengths = std::vector<std::uint64_t>(LongestMatch + 1);  // references by length
+    template <std::uint32_t Size>
     void Pattern(std::uint32_t pattern) {
-        for (std::uint32_t i = 0; i < size; ++i) ++literals[PatternByte(pattern, i)];
+        for (std::uint32_t i = 0; i < Size; ++i) ++literals[PatternByte(pattern, i)];
     }
     void Literal(std::uint32_t byte) { ++literals[byte]; }
     void Match(std::uint32_t length) { ++lengths[length]; }
@@ -279,13 +281,13 @@ struct BlockCodes {
 };
 
 struct SymbolWriter {
-    BitWriter& bits;
+    BitWriter bits;
     const BlockCodes& codes;
-    std::uint32_t size;  // of the pattern
     // The pattern's literals in as few stores as the writer can take.
+    template <std::uint32_t Size>
     void Pattern(std::uint32_t pattern) {
         Code joined;
-        for (std::uint32_t i = 0; i < size; ++i) {
+        for (std::uint32_t i = 0; i < Size; ++i) {
             const Code& code = codes.literals[PatternByte(pattern, i)];
             if (joined.length + code.length > 56) {
                 bits.Bits(joined.bits, joined.length);
@@ -329,7 +331,8 @@ void WriteCodes(BitWriter& bits, const HuffmanCode& literals, const HuffmanCode&
 constexpr std::uint64_t LongestHeaderBits = 17 + 3 * CodeLengthSymbols + 7 * (LiteralSymbols + DistanceSymbols);
 
 // The bits the block's symbols take after its header.
-std::uint64_t SymbolBits(const SymbolCounts& counts, const HuffmanCode& literals, const HuffmanCode& distances) {
+std::uint64_t SymbolBits(const SymbolCounts& counts, const HuffmanCode& literals, const HuffmanCode& distances,
+                         std::uint32_t distance) {
     std::uint64_t bits = 0;
     for (std::size_t symbol = 0; symbol < LiteralSymbols; ++symbol) bits += counts.literals[symbol] * literals.lengths[symbol];
     std::uint64_t references = 0;
@@ -337,48 +340,75 @@ std::uint64_t SymbolBits(const SymbolCounts& counts, const HuffmanCode& literals
         bits += counts.lengths[length] * LengthExtraBits[LengthSymbol(length)];
         references += counts.lengths[length];
     }
-    return bits + references * distances.lengths[counts.size - 1];
+    return bits + references * distances.lengths[distance - 1];
 }
 
-}  // namespace
-
-std::string DeflateRuns(std::uint32_t patternSize, std::span<const std::uint32_t> patterns,
-                        std::span<const std::uint32_t> counts) {
-    if (patternSize < 1 || patternSize > 4) throw std::invalid_argument("DeflateRuns: a pattern is 1 to 4 bytes");
-    if (counts.size() != patterns.size()) throw std::invalid_argument("DeflateRuns: as many counts as patterns");
-
-    SymbolCounts symbols{patternSize};
-    RunChecksum checksum;
+// The symbols of every run counted, and their checksum summed. Everything
+// it calls is inlined, so that nothing of the loop stays in memory.
+template <std::uint32_t Size>
+[[gnu::flatten]] SymbolCounts CountSymbols(std::span<const std::uint32_t> patterns, std::span<const std::uint32_t> counts,
+                                           RunChecksum& checksum) {
+    SymbolCounts symbols;
     ForEachJoinedRun(patterns, counts, [&](std::uint32_t pattern, std::uint64_t repeats) {
-        checksum.Add(pattern, patternSize, repeats);
-        PutRun(symbols, pattern, patternSize, repeats);
+        checksum.Add<Size>(pattern, repeats);
+        PutRun<Size>(symbols, pattern, repeats);
     });
+    return symbols;
+}
+
+// The symbols of every run and the block's end written on from the header;
+// gives the end of the block. The writer is a copy of the header's, so that
+// its state stays in registers through the loop.
+template <std::uint32_t Size>
+[[gnu::flatten]] char* WriteSymbols(BitWriter bits, const BlockCodes& codes, std::span<const std::uint32_t> patterns,
+                                    std::span<const std::uint32_t> counts) {
+    SymbolWriter writer{bits, codes};
+    ForEachJoinedRun(patterns, counts,
+                     [&writer](std::uint32_t pattern, std::uint64_t repeats) { PutRun<Size>(writer, pattern, repeats); });
+    writer.bits.Bits(codes.endOfBlock.bits, codes.endOfBlock.length);
+    return writer.bits.ToByte();
+}
+
+// The stream of runs of patterns of `Size` bytes, their loops made for it.
+template <std::uint32_t Size>
+std::string DeflatePatternRuns(std::span<const std::uint32_t> patterns, std::span<const std::uint32_t> counts) {
+    RunChecksum checksum;
+    SymbolCounts symbols = CountSymbols<Size>(patterns, counts, checksum);
     ++symbols.literals[EndOfBlock];
     std::vector<std::uint64_t> distanceCounts(DistanceSymbols, 0);
     for (std::uint32_t length = ShortestMatch; length <= LongestMatch; ++length) {
         symbols.literals[257 + LengthSymbol(length)] += symbols.lengths[length];
-        distanceCounts[patternSize - 1] += symbols.lengths[length];
+        distanceCounts[Size - 1] += symbols.lengths[length];
     }
     const HuffmanCode literals(symbols.literals, 15);
     const HuffmanCode distances(distanceCounts, 15);
 
     // zlib's header: deflate with a 32 KiB window, no dictionary, its check
     // bits making the pair a multiple of 31; the checksum after the block.
-    const std::uint64_t longest = 2 + (LongestHeaderBits + SymbolBits(symbols, literals, distances) + 7) / 8 + 4;
+    const std::uint64_t longest = 2 + (LongestHeaderBits + SymbolBits(symbols, literals, distances, Size) + 7) / 8 + 4;
     std::string out(longest + 8, '\0');
     out[0] = '\x78';
     out[1] = '\x01';
     BitWriter bits(out.data() + 2);
     WriteCodes(bits, literals, distances);
-    const BlockCodes codes(literals, distances, patternSize);
-    SymbolWriter writer{bits, codes, patternSize};
-    ForEachJoinedRun(patterns, counts, [&writer, patternSize](std::uint32_t pattern, std::uint64_t repeats) {
-        PutRun(writer, pattern, patternSize, repeats);
-    });
-    bits.Bits(codes.endOfBlock.bits, codes.endOfBlock.length);
-    char* end = bits.ToByte();
+    const BlockCodes codes(literals, distances, Size);
+    char* end = WriteSymbols<Size>(bits, codes, patterns, counts);
     const std::uint32_t sum = checksum.Value();
     for (int shift = 24; shift >= 0; shift -= 8) *end++ = static_cast<char>(sum >> shift);
     out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
+}
+
+}  // namespace
+
+std::string DeflateRuns(std::uint32_t patternSize, std::span<const std::uint32_t> patterns,
+                        std::span<const std::uint32_t> counts) {
+    if (counts.size() != patterns.size()) throw std::invalid_argument("DeflateRuns: as many counts as patterns");
+    switch (patternSize) {
+    case 1: return DeflatePatternRuns<1>(patterns, counts);
+    case 2: return DeflatePatternRuns<2>(patterns, counts);
+    case 3: return DeflatePatternRuns<3>(patterns, counts);
+    case 4: return DeflatePatternRuns<4>(patterns, counts);
+    default: throw std::invalid_argument("DeflateRuns: a pattern is 1 to 4 bytes");
+    }
 }

@@ -90,16 +90,16 @@ void AddWindow(const StarChart& chart, cairo_t* cr, std::int32_t bandRows) {
     for (const SpanColumn& column : open) AddColumn(cr, column);
 }
 
-// The horizon as a path of its points on the disc. Where it passes close
-// to the lower pole, which the disc shows as its rim, a degree of azimuth
-// sweeps far along the rim; there, and where the line leaves the disc, the
-// steps are halved until they are short.
+// The horizon as a path of its points on the disc. A degree of azimuth
+// can sweep far, most where the horizon passes close to the lower pole,
+// which the disc shows as its rim; there, and where the line leaves the
+// disc, the steps are halved until they are short.
 struct HorizonTrace {
     const StarChart& chart;
     cairo_t* cr;
+    std::int32_t longestStep;  // sheet pixels
     bool drawing = false;
 
-    static constexpr std::int32_t LongestStep = 6;  // pixels
     static constexpr int DeepestHalving = 16;
 
     void Add(const SkyPoint& p) {
@@ -114,7 +114,7 @@ struct HorizonTrace {
 
     // Adds the points strictly between azimuths `a` and `b`.
     void Between(long double a, const SkyPoint& pa, long double b, const SkyPoint& pb, int depth) {
-        const bool far = std::abs(pa.point.x - pb.point.x) > LongestStep || std::abs(pa.point.y - pb.point.y) > LongestStep;
+        const bool far = std::abs(pa.point.x - pb.point.x) > longestStep || std::abs(pa.point.y - pb.point.y) > longestStep;
         if (depth == DeepestHalving || !(pa.visible != pb.visible || (pa.visible && far))) return;
         const long double middle = (a + b) / 2;
         const SkyPoint pm = HorizonPoint(chart, middle, HorizonAltitude);
@@ -144,12 +144,14 @@ void DrawHorizonShade(const StarChart& chart, cairo_t* cr, double pixelPt, std::
     cairo_set_source_rgba(cr, 0, 0, 0.08, 0.55);
     cairo_fill(cr);
     cairo_restore(cr);
-    DrawHorizonLine(chart, cr, pixelPt);
+    DrawHorizonLine(chart, cr, pixelPt, bandRows);
 }
 
-void DrawHorizonLine(const StarChart& chart, cairo_t* cr, double pixelPt) {
+void DrawHorizonLine(const StarChart& chart, cairo_t* cr, double pixelPt, std::int32_t pixelRows) {
     cairo_save(cr);
-    HorizonTrace trace{chart, cr};
+    // Steps of up to 6 pixels of the drawing lie on the curve to well within
+    // a tenth of a pixel.
+    HorizonTrace trace{chart, cr, 6 * pixelRows};
     SkyPoint previous = HorizonPoint(chart, 0, HorizonAltitude);
     trace.Add(previous);
     for (int i = 1; i <= 360; ++i) {

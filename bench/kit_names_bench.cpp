@@ -30,7 +30,10 @@ StarChart DefaultChart(long double latitude = 50.24L) {
 
 void PlacedAt(benchmark::State& state, long double latitude) {
     const StarChart chart = DefaultChart(latitude);
-    for (auto _ : state) benchmark::DoNotOptimize(PlaceKitNames(chart));
+    for (auto _ : state) {
+        NameLayouts layouts;
+        benchmark::DoNotOptimize(PlaceKitNames(layouts, chart));
+    }
 }
 
 void BM_KitNamesPlaced(benchmark::State& state) { PlacedAt(state, 50.24L); }
@@ -40,13 +43,15 @@ void BM_KitNamesPlacedFiveSouth(benchmark::State& state) { PlacedAt(state, -5); 
 cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
 
 // A page of A4 landscape with the sheet at its true size, finished, so that
-// the fonts' subsets are made and written.
+// the fonts' subsets are made and written; from the layouts the placement
+// measured, as the kit does.
 void BM_KitNamesOnPdfPage(benchmark::State& state) {
-    const std::vector<PlacedName> names = PlaceKitNames(DefaultChart()).names;
+    NameLayouts layouts;
+    const std::vector<PlacedName> names = PlaceKitNames(layouts, DefaultChart()).names;
     for (auto _ : state) {
         cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Discard, nullptr, 841.89, 595.28);
         cairo_t* cr = cairo_create(pdf);
-        DrawNamesOverSheet(cr, names, true, 99, 24, 72.0 / 300);
+        DrawNamesOverSheet(cr, layouts, names, true, 99, 24, 72.0 / 300);
         cairo_show_page(cr);
         cairo_destroy(cr);
         cairo_surface_finish(pdf);
@@ -54,14 +59,19 @@ void BM_KitNamesOnPdfPage(benchmark::State& state) {
     }
 }
 
-// The picture is the sheet shrunk four times.
+// The picture is the sheet shrunk four times, its disc turned to the date:
+// each time to another angle, as each kit's picture is new to cairo's
+// caches of fonts turned with it.
 void BM_KitNamesOnPicture(benchmark::State& state) {
-    const std::vector<PlacedName> names = PlaceKitNames(DefaultChart()).names;
+    NameLayouts layouts;
+    const std::vector<PlacedName> names = PlaceKitNames(layouts, DefaultChart()).names;
+    double turn = 0;
     for (auto _ : state) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 670, 570);
         cairo_t* cr = cairo_create(image);
         cairo_scale(cr, 0.25, 0.25);
-        DrawNames(cr, names, true);
+        cairo_rotate(cr, turn += 0.001);
+        layouts.Fill(cr, names, true);
         cairo_destroy(cr);
         cairo_surface_destroy(image);
     }

@@ -27,14 +27,14 @@ constexpr std::size_t KitAddressSpace = std::size_t{64} << 20;
 void ShareOneMallocArena() { mallopt(M_ARENA_MAX, 1); }
 
 KitDocument SetChartDocument(const StarChart& chart, const KitSheets& sheets, const KitPaper& paper,
-                             const std::vector<PlacedName>& names) {
+                             NameLayouts& layouts, const std::vector<PlacedName>& names) {
     return {paper, "Eingestellte Sternkarte f\u00fcr " + KitLatitudeText(chart), "", nullptr, "",
-            {{sheets.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}, chart};
+            {{sheets.cover, "kombinierte Sternkarte", SheetOverlay::HorizonShade, &names}}, chart, &layouts};
 }
 
 KitDocument PlanisphereDocument(const StarChart& chart, const KitSheets& sheets, const KitPaper& paper,
                                 cairo_surface_t* picture,
-                                const KitMoment& moment, const std::vector<PlacedName>& names) {
+                                const KitMoment& moment, NameLayouts& layouts, const std::vector<PlacedName>& names) {
     return {paper,
             KitTitle(chart),
             InstructionMarkup(chart),
@@ -43,7 +43,8 @@ KitDocument PlanisphereDocument(const StarChart& chart, const KitSheets& sheets,
             {{sheets.base, "Grundblatt", SheetOverlay::None, &names},
              {sheets.pointer, "Zeiger"},
              {sheets.cover, "Deckblatt", SheetOverlay::StrutCutLines}},
-            chart};
+            chart,
+            &layouts};
 }
 
 }  // namespace
@@ -56,13 +57,18 @@ KitWritten WriteKitOfSet(const StarChart& chart, const KitSheets& sheets) {
     const std::string fileName =
         chart.settings.drawSetChart ? "kombinierteSternkarte.pdf" : "Bastelbogen" + LatitudeSuffix(chart) + ".pdf";
     const KitMoment moment = TonightAtNine();
-    const std::vector<PlacedName> names = PlaceKitNames(chart).names;
+    // Each name is shaped once, for its measure, and set from that layout
+    // on the picture and the page.
+    NameLayouts layouts;
+    const std::vector<PlacedName> names = PlaceKitNames(layouts, chart).names;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-        chart.settings.drawSetChart ? nullptr : DrawAssembledPlanisphere(chart, *sheets.base, *sheets.pointer, *sheets.cover, moment, names),
+        chart.settings.drawSetChart
+            ? nullptr
+            : DrawAssembledPlanisphere(chart, *sheets.base, *sheets.pointer, *sheets.cover, moment, layouts, names),
         &cairo_surface_destroy);
     const KitDocument document =
-        chart.settings.drawSetChart ? SetChartDocument(chart, sheets, paper, names)
-                                     : PlanisphereDocument(chart, sheets, paper, picture.get(), moment, names);
+        chart.settings.drawSetChart ? SetChartDocument(chart, sheets, paper, layouts, names)
+                                     : PlanisphereDocument(chart, sheets, paper, picture.get(), moment, layouts, names);
     // Made whole in memory first: the file is written only once nothing
     // can fail but the write itself.
     std::vector<std::uint8_t> pdf;

@@ -185,7 +185,8 @@ PlacedImage DrawSheetPage(cairo_t* cr, const KitDocument& document, const KitShe
                    left, paper.heightPt / 2);
     DrawSheetOverlay(cr, document, page, left, top);
     if (page.names)
-        DrawNamesOverSheet(cr, *page.names, document.chart.settings.colored, left, top, SheetWidthPt / page.sheet->width);
+        DrawNamesOverSheet(cr, *document.nameLayouts, *page.names, document.chart.settings.colored, left, top,
+                           SheetWidthPt / page.sheet->width);
     cairo_show_page(cr);
     return {pageIndex, EncodeSheetImage(*page.sheet), false, left, paper.heightPt - top - SheetHeightPt, SheetWidthPt,
             SheetHeightPt};

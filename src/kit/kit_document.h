@@ -11,6 +11,7 @@
 #include "base/byte_sink.h"
 #include "chart/star_chart.h"
 #include "graphics/packed_sheet.h"
+#include "kit/kit_names.h"
 #include "kit/kit_paper.h"
 #include "stars/label_placer.h"
 
@@ -37,6 +38,8 @@ struct KitDocument {
     // The chart the sheets were drawn for: its latitude labels every sheet's
     // page, its disc and horizon place the overlays.
     StarChart chart;
+    // The layouts the pages' names were measured with.
+    NameLayouts* nameLayouts = nullptr;
 };
 
 // Writes the whole PDF into the sink. A refused write stops it and is left

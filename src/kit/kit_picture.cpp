@@ -103,7 +103,7 @@ KitMoment TonightAtNine() {
 }
 
 cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSheet& base, const PackedSheet& pointer,
-                                          const PackedSheet& cover, const KitMoment& moment,
+                                          const PackedSheet& cover, const KitMoment& moment, NameLayouts& layouts,
                                           const std::vector<PlacedName>& names) {
     const std::int32_t rotation =
         WithMoment(chart, moment.day, moment.month, HhMmFromHours(moment.hours)).chartRotation;
@@ -134,9 +134,14 @@ cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSh
     cairo_translate(cr, -scx, -scy);
     PaintPart(cr, smallBase.get());
     // The names turn with the disc; the cover over them leaves those in
-    // the window.
+    // the window. They lie inside the disc's edge, so they go without its
+    // clip, through which cairo would cut each of their outlines (twice the
+    // time); and at this scale cairo's coarser antialiasing looks as its
+    // finest, at half the time.
+    cairo_reset_clip(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_scale(cr, 1.0 / Shrink, 1.0 / Shrink);
-    DrawNames(cr, names, chart.settings.colored);
+    layouts.Fill(cr, names, chart.settings.colored);
     cairo_restore(cr);
 
     MultiplyCover(chart, cover, left, top, picture.get());

@@ -9,6 +9,7 @@
 
 #include "chart/star_chart.h"
 #include "graphics/packed_sheet.h"
+#include "kit/kit_names.h"
 #include "kit/sheet_image.h"
 #include "stars/label_placer.h"
 
@@ -31,7 +32,7 @@ constexpr double PictureWidthPt = 92 * 72 / 25.4;
 // and the sky below the horizon is shaded as on the set chart. The caller
 // destroys the surface.
 cairo_surface_t* DrawAssembledPlanisphere(const StarChart& chart, const PackedSheet& base, const PackedSheet& pointer,
-                                          const PackedSheet& cover, const KitMoment& moment,
+                                          const PackedSheet& cover, const KitMoment& moment, NameLayouts& layouts,
                                           const std::vector<PlacedName>& names);
 
 // The picture as the pixel data of a PDF image, red, green, blue, deflated

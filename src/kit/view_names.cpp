@@ -31,7 +31,8 @@ labels::Vector OnDiscImage(const PlanisphereParts& parts, const StarChart& chart
 }
 
 NamePlacement PlaceViewNames(const StarChart& chart, double scale) {
-    return PlaceKitNames(chart, ViewNameEnlargement(scale));
+    NameLayouts layouts;
+    return PlaceKitNames(layouts, chart, ViewNameEnlargement(scale));
 }
 
 void DrawViewNames(PlanisphereParts& parts, const StarChart& chart, const std::vector<PlacedName>& names) {
@@ -57,7 +58,7 @@ void DrawViewNames(PlanisphereParts& parts, const StarChart& chart, const std::v
     SwapRedAndBlue(parts.disc);
     cairo_translate(cr, origin.x, origin.y);
     cairo_scale(cr, textScale, textScale);
-    DrawNames(cr, scaled, chart.settings.colored);
+    NameLayouts().Show(cr, scaled, chart.settings.colored);
     cairo_surface_flush(surface.get());
     SwapRedAndBlue(parts.disc);
 }

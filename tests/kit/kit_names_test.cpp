@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <cairo.h>
 
 #include "kit/kit_names.h"
 #include "stars/shipped_data.h"
@@ -50,6 +56,68 @@ TEST_F(KitNamesTest, ConstellationsAreSetInCapitalsAndAtLeastTheirSmallestSizes)
     const TextSize two = MeasureSetName(LabelKind::Star, "Rigil\nKentaurus");
     EXPECT_LT(two.width, one.width);
     EXPECT_GT(two.height, 1.8 * one.height);
+}
+
+constexpr int InkWidth = 1340;
+
+// The green of each pixel of an image of the names drawn over the disc's
+// blue at half the sheet's size, the disc turned by `turn` (radians) about
+// the sheet's origin and moved back into the image.
+std::vector<std::uint8_t> NamesInk(const std::vector<PlacedName>& names, double turn,
+                                   void (NameLayouts::*draw)(cairo_t*, const std::vector<PlacedName>&, bool),
+                                   NameLayouts& layouts) {
+    constexpr int Width = InkWidth, Height = 1140;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 0, 0, 252 / 255.0);
+    cairo_paint(cr);
+    cairo_translate(cr, Width / 2.0, Height / 2.0);
+    cairo_rotate(cr, turn);
+    cairo_translate(cr, -Width / 2.0, -Height / 2.0);
+    cairo_scale(cr, 0.5, 0.5);
+    (layouts.*draw)(cr, names, true);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    std::vector<std::uint8_t> green;
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            green.push_back(reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(image))[x] >> 8 & 0xFF);
+    cairo_surface_destroy(image);
+    return green;
+}
+
+// The outlines filled where the text is shown: the same ink in the same
+// places, for names at every angle, upright and with the disc turned.
+TEST_F(KitNamesTest, FilledOutlinesCoverWhatTheTextShows) {
+    NameLayouts layouts;
+    const NamePlacement placement =
+        PlaceNames(ChartAsDrawn(sky_ = chart()), stars, names,
+                   [&layouts](LabelKind kind, const std::string& text) { return layouts.Measure(kind, text); });
+    ASSERT_GT(placement.names.size(), 50u);
+    for (const double turn : {0.0, 2.4}) {
+        SCOPED_TRACE(turn);
+        const std::vector<std::uint8_t> shown = NamesInk(placement.names, turn, &NameLayouts::Show, layouts);
+        const std::vector<std::uint8_t> filled = NamesInk(placement.names, turn, &NameLayouts::Fill, layouts);
+        // Glyphs shown stand at whole pixels, outlines where the font has
+        // them: the ink is compared in blocks of 4 x 4 pixels, a third of a
+        // line's height.
+        constexpr int Block = 4;
+        std::map<std::pair<int, int>, double> shownBlocks, filledBlocks;
+        double shownInk = 0, filledInk = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::pair<int, int> block{static_cast<int>(i % InkWidth) / Block, static_cast<int>(i / InkWidth) / Block};
+            shownBlocks[block] += shown[i];
+            filledBlocks[block] += filled[i];
+            shownInk += shown[i];
+            filledInk += filled[i];
+        }
+        double apart = 0;
+        for (auto& [block, ink] : shownBlocks) apart += std::abs(ink - filledBlocks[block]);
+        EXPECT_GT(shownInk, 100000);
+        EXPECT_NEAR(filledInk, shownInk, 0.05 * shownInk);
+        EXPECT_LT(apart, 0.25 * shownInk) << apart / shownInk;
+    }
 }
 
 // WCAG's relative luminance and contrast ratio.

@@ -86,7 +86,8 @@ TEST_F(ViewNamesTest, TheKitsPlacementWhereItsSizesCanBeReadLargerNamesOnASmallS
     const StarChart chart = ChartAt(50.24L, true);
     // Half the sheet's size: a line of the kit's 6 pt is 14 pixels high there.
     EXPECT_EQ(ViewNameEnlargement(0.5), 1);
-    const NamePlacement kit = PlaceKitNames(chart);
+    NameLayouts layouts;
+    const NamePlacement kit = PlaceKitNames(layouts, chart);
     const NamePlacement half = PlaceViewNames(chart, 0.5);
     ASSERT_EQ(half.names.size(), kit.names.size());
     for (std::size_t i = 0; i < kit.names.size(); ++i) {

@@ -52,8 +52,10 @@ const DefaultSet& Set() {
         drawn.base = Drawn(DrawBaseSheet, chart);
         drawn.pointer = Drawn(DrawPointerSheet, chart);
         drawn.cover = Drawn(DrawCoverSheet, chart);
-        drawn.picture.reset(DrawAssembledPlanisphere(chart, drawn.base, drawn.pointer, drawn.cover, {1, 1, 21},
-                                                     PlaceKitNames(chart).names));
+        NameLayouts layouts;
+        const std::vector<PlacedName> names = PlaceKitNames(layouts, chart).names;
+        drawn.picture.reset(
+            DrawAssembledPlanisphere(chart, drawn.base, drawn.pointer, drawn.cover, {1, 1, 21}, layouts, names));
         return drawn;
     }();
     return set;

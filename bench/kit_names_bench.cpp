@@ -71,6 +71,7 @@ void BM_KitNamesOnPicture(benchmark::State& state) {
         cairo_t* cr = cairo_create(image);
         cairo_scale(cr, 0.25, 0.25);
         cairo_rotate(cr, turn += 0.001);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);  // as on the picture
         layouts.Fill(cr, names, true);
         cairo_destroy(cr);
         cairo_surface_destroy(image);

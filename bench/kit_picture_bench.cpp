@@ -67,7 +67,8 @@ const Parts& DefaultParts() {
         PackedSheet base = drawn(DrawBaseSheet);
         PackedSheet pointer = drawn(DrawPointerSheet);
         PackedSheet cover = drawn(DrawCoverSheet);
-        return Parts{chart, std::move(base), std::move(pointer), std::move(cover), PlaceKitNames(chart).names};
+        NameLayouts layouts;
+        return Parts{chart, std::move(base), std::move(pointer), std::move(cover), PlaceKitNames(layouts, chart).names};
     }();
     return parts;
 }
@@ -95,9 +96,11 @@ BENCHMARK(BM_ShrinkBaseSheetFloor)->Unit(benchmark::kMillisecond);
 
 void BM_AssembledPicture(benchmark::State& state) {
     const Parts& parts = DefaultParts();
+    // The names shaped once, as the kit shapes them for their placement.
+    NameLayouts layouts;
     for (auto _ : state)
         cairo_surface_destroy(DrawAssembledPlanisphere(parts.chart, parts.base, parts.pointer, parts.cover,
-                                                       KitMoment{26, 12, 21}, parts.names));
+                                                       KitMoment{26, 12, 21}, layouts, parts.names));
 }
 BENCHMARK(BM_AssembledPicture)->Unit(benchmark::kMillisecond);
 

@@ -174,16 +174,23 @@ SheetImage PictureImage(cairo_surface_t* picture) {
     // The picture is opaque: the high byte is alpha or nothing.
     constexpr std::uint32_t Rgb = 0xFFFFFF;
     // The runs follow each other row by row from the top, as the image's
-    // bytes do.
+    // bytes do. A row's runs are short where the parts are drawn, so their
+    // starts are gathered without a branch on each pixel, which would be
+    // mispredicted at nearly every run's end.
     std::vector<std::uint32_t> patterns, counts;
+    std::vector<int> starts(static_cast<std::size_t>(width) + 1);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width;) {
-            const std::uint32_t colour = row[x] & Rgb;
-            const int start = x;
-            while (x < width && (row[x] & Rgb) == colour) ++x;
-            patterns.push_back(RedGreenBluePattern(colour));
-            counts.push_back(static_cast<std::uint32_t>(x - start));
+        std::size_t runs = width > 0 ? 1 : 0;
+        starts[0] = 0;
+        for (int x = 1; x < width; ++x) {
+            starts[runs] = x;
+            runs += ((row[x] ^ row[x - 1]) & Rgb) != 0;
+        }
+        starts[runs] = width;
+        for (std::size_t run = 0; run < runs; ++run) {
+            patterns.push_back(RedGreenBluePattern(row[starts[run]] & Rgb));
+            counts.push_back(static_cast<std::uint32_t>(starts[run + 1] - starts[run]));
         }
     }
     return {width, height, {}, DeflateRuns(3, patterns, counts)};

@@ -1,7 +1,6 @@
 #include "kit/kit_document.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <new>
@@ -19,6 +18,7 @@
 #include "kit/kit_font.h"
 #include "kit/kit_instructions.h"
 #include "kit/kit_picture.h"
+#include "kit/least_text_height.h"
 #include "kit/sheet_pages.h"
 
 namespace {
@@ -69,10 +69,11 @@ double LayoutHeight(PangoLayout* layout) {
 // scaled down. Unhinted, a text's metrics scale with its size, and fonts at
 // one size only are looked up (each size would cost fontconfig a sort of
 // all the fonts). A wider column never takes more lines, so the height falls
-// with the size; the search starts where the text's area, which goes with
-// the square of its size, would fit, and steps from there. Each layout
-// shapes the whole text: two to four of them, where one for each step from
-// 10 points down took seven at the defaults.
+// with the size. The sizes at which the first layout's paragraphs cannot
+// fit even in their fewest lines (least_text_height.h) are passed over, and
+// the search steps from the first that may: each layout shapes the whole
+// text, and this takes two at the defaults, where the text's area, which
+// goes with the square of its size, guessed a size too large and took three.
 struct FittedText {
     Layout layout;
     double scale;  // drawn size / 10 points
@@ -85,15 +86,21 @@ FittedText FittedLayout(cairo_t* cr, const std::string& markup, double widthPt, 
     // One layout, its column widened step by step: its text is parsed and
     // its fonts chosen once.
     Layout layout = NewLayout(cr, markup, LaidOutPt, widthPt);
+    const auto columnAt = [&](int step) { return static_cast<int>(widthPt / scaleAt(step) * PANGO_SCALE); };
     const auto heightAt = [&](int step) {
-        pango_layout_set_width(layout.get(), static_cast<int>(widthPt / scaleAt(step) * PANGO_SCALE));
+        pango_layout_set_width(layout.get(), columnAt(step));
         return LayoutHeight(layout.get()) * scaleAt(step);
     };
-    const double fullHeight = LayoutHeight(layout.get());
-    if (fullHeight <= heightPt) return {std::move(layout), 1};
+    if (LayoutHeight(layout.get()) <= heightPt) return {std::move(layout), 1};
     // The text fits at `fitting` (or it is the last step) and not at `tooLarge`.
     int tooLarge = 0, fitting = Steps;
-    int step = static_cast<int>(std::ceil((1 - std::sqrt(heightPt / fullHeight)) * LaidOutPt / StepPt));
+    const std::vector<ParagraphExtent> paragraphs = ParagraphExtents(layout.get());
+    const auto surelyTooLarge = [&](int step) {
+        const long long least = LeastTextHeight(paragraphs, columnAt(step));
+        return static_cast<double>(least) / PANGO_SCALE * scaleAt(step) > heightPt;
+    };
+    while (tooLarge + 1 < fitting && surelyTooLarge(tooLarge + 1)) ++tooLarge;
+    int step = tooLarge + 1;
     while (fitting - tooLarge > 1) {
         step = std::clamp(step, tooLarge + 1, fitting - 1);
         if (heightAt(step) <= heightPt) {

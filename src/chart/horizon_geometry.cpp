@@ -52,8 +52,8 @@ constexpr std::int32_t SampleStep = 16;
 
 // The hour angle H of a ray from the pole, as its cosine and sine.
 struct Ray {
-    long double cosHourAngle = 1;
-    long double sinHourAngle = 0;
+    double cosHourAngle = 1;
+    double sinHourAngle = 0;
 };
 
 // A point of the ray from the pole at hour angle H, `rho` pixels out: the
@@ -64,13 +64,18 @@ struct RayPoint {
     long double sinAltitude = 0;
 };
 
-RayPoint PointOnRay(const StarChart& chart, long double rho, const Ray& ray) {
-    const long double latitude = chart.Latitude;
-    const long double dec = Northern(chart) ? 90 - rho * (180 - latitude) / chart.DiscRadius
-                                       : rho * (latitude + 180) / chart.DiscRadius - 90;
-    // The cut asks this for a quarter of a million pixels; double precision
-    // tells a pixel's side of the line as well and is several times faster.
-    const double d = static_cast<double>(dec * DegToRad);
+// The declination's scale on the disc, degrees a pixel out from the pole.
+long double DeclinationPerPixel(const StarChart& chart) {
+    return (Northern(chart) ? 180 - chart.Latitude : chart.Latitude + 180) / chart.DiscRadius;
+}
+
+// The cut asks this for every pixel it cannot tell from its neighbours;
+// double precision tells a pixel's side of the line as well as the
+// extended one and is several times faster.
+RayPoint PointOnRay(const StarChart& chart, double rho, const Ray& ray) {
+    const double out = rho * static_cast<double>(DeclinationPerPixel(chart));
+    const double dec = Northern(chart) ? 90 - out : out - 90;
+    const double d = dec * static_cast<double>(DegToRad);
     RayPoint p{std::sin(d), std::cos(d), 0};
     const UnitVector star{p.cosDec * ray.cosHourAngle, p.cosDec * ray.sinHourAngle, p.sinDec};
     p.sinAltitude = SineOfAltitude(ZenithDirection(chart.SinLatitude, chart.CosLatitude), star);
@@ -82,7 +87,7 @@ RayPoint PointOnRay(const StarChart& chart, long double rho, const Ray& ray) {
 long double AboveLineBy(const RayPoint& p) { return p.sinAltitude - std::sin(HorizonAltitude * DegToRad); }
 
 bool PastHorizon(const StarChart& chart, const RayPoint& p, const Ray& ray) {
-    return HorizonBetweenPoleAnd(chart, p.sinDec, p.cosDec, static_cast<double>(ray.cosHourAngle));
+    return HorizonBetweenPoleAnd(chart, p.sinDec, p.cosDec, ray.cosHourAngle);
 }
 
 // Sky between the horizon and the rim narrower than this (pixels) lies
@@ -107,9 +112,9 @@ struct PixelTest {
 // that sliver stays grey, or it would part the grey disc from the rest of
 // the cover.
 PixelTest TestPixel(const StarChart& chart, std::int32_t x, std::int32_t y) {
-    const long double dx = x - chart.DiscCenter.x;
-    const long double dy = y - chart.DiscCenter.y;
-    const long double rho = std::sqrt(dx * dx + dy * dy);
+    const double dx = x - chart.DiscCenter.x;
+    const double dy = y - chart.DiscCenter.y;
+    const double rho = std::sqrt(dx * dx + dy * dy);
     // At sidereal time 0 the hour angle is the sheet angle up to its sign,
     // the hemisphere (ProjectToDisc); the centre takes the meridian's.
     const Ray ray = rho == 0 ? Ray{} : Ray{dy / rho, chart.hemisphere * dx / rho};
@@ -117,7 +122,7 @@ PixelTest TestPixel(const StarChart& chart, std::int32_t x, std::int32_t y) {
     const long double aboveBy = AboveLineBy(p);
     if (aboveBy <= 0) return {false, aboveBy};
     if (!PastHorizon(chart, p, ray)) return {true, aboveBy};
-    const RayPoint nearRim = PointOnRay(chart, chart.DiscRadius - ClosedGap, ray);
+    const RayPoint nearRim = PointOnRay(chart, static_cast<double>(chart.DiscRadius - ClosedGap), ray);
     return {AboveLineBy(nearRim) > 0 && PastHorizon(chart, nearRim, ray), aboveBy};
 }
 
@@ -151,6 +156,9 @@ public:
         return sure_;
     }
 
+    // The last offset the latest answer holds for.
+    std::int32_t SureUntil() const { return sureUntil_; }
+
     // The last offset between `same`, whose answer is `state`, and `other`,
     // whose answer differs, that answers like `same`.
     std::int32_t LastLike(std::int32_t same, bool state, std::int32_t other) const {
@@ -162,10 +170,6 @@ public:
     }
 
 private:
-    static long double DeclinationPerPixel(const StarChart& chart) {
-        return (Northern(chart) ? 180 - chart.Latitude : chart.Latitude + 180) / chart.DiscRadius;
-    }
-
     const StarChart& chart_;
     std::int32_t cx_, row_;
     long double sinePerPixel_;
@@ -215,8 +219,13 @@ std::vector<WindowStretch> WindowStretchesInRow(const StarChart& chart, std::int
             if (previousAbove) stretches.push_back({start, edge});
             start = edge + 1;
         }
-        previous = w;
         previousAbove = above;
+        // The samples the answer is sure for hold no edge: on to the last.
+        const std::int32_t sure = tests.SureUntil();
+        if (sure >= rim)
+            previous = rim;
+        else
+            w = previous = std::max(w, sure / SampleStep * SampleStep);
     }
     if (previousAbove) stretches.push_back({start, rim});
     return stretches;

@@ -39,20 +39,38 @@ struct SpanColumn {
     std::vector<Span> spans;
 };
 
+// The disc as the shade's path has it: centred on the centre pixel's
+// middle.
+struct DiscCircle {
+    double cx = 0, cy = 0, radius = 0;
+
+    explicit DiscCircle(const StarChart& chart)
+        : cx(chart.DiscCenter.x + 0.5), cy(chart.DiscCenter.y + 0.5), radius(static_cast<double>(chart.DiscRadius)) {}
+
+    // The point (x, y) moved along its row onto the disc where it lies
+    // beyond the rim.
+    void LineTo(cairo_t* cr, double x, double y) const {
+        const double dy = y - cy;
+        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+        cairo_line_to(cr, std::clamp(x, cx - half, cx + half), y);
+    }
+};
+
 // One polygon, down the left ends and up the right ends: bands laid one on
 // another as rectangles would leave their common edges to a reader's
-// smoothing, which shows them as seams.
-void AddColumn(cairo_t* cr, const SpanColumn& column) {
+// smoothing, which shows them as seams. Its corners are kept on the disc,
+// so the polygon lies inside it and the disc needs no clip.
+void AddColumn(cairo_t* cr, const DiscCircle& disc, const SpanColumn& column) {
     const auto bands = static_cast<std::int32_t>(column.spans.size());
     const auto top = [&column](std::int32_t k) { return column.firstRow + k * column.rows; };
-    cairo_move_to(cr, column.spans[0].first, column.firstRow);
+    cairo_new_sub_path(cr);
     for (std::int32_t k = 0; k < bands; ++k) {
-        cairo_line_to(cr, column.spans[k].first, top(k));
-        cairo_line_to(cr, column.spans[k].first, top(k + 1));
+        disc.LineTo(cr, column.spans[k].first, top(k));
+        disc.LineTo(cr, column.spans[k].first, top(k + 1));
     }
     for (std::int32_t k = bands - 1; k >= 0; --k) {
-        cairo_line_to(cr, column.spans[k].second, top(k + 1));
-        cairo_line_to(cr, column.spans[k].second, top(k));
+        disc.LineTo(cr, column.spans[k].second, top(k + 1));
+        disc.LineTo(cr, column.spans[k].second, top(k));
     }
     cairo_close_path(cr);
 }
@@ -73,6 +91,7 @@ void AddWindow(const StarChart& chart, cairo_t* cr, std::int32_t bandRows) {
     const std::int32_t cx = chart.DiscCenter.x, cy = chart.DiscCenter.y;
     const auto r = static_cast<std::int32_t>(chart.DiscRadius);
     const std::int32_t last = cy + r - 2;
+    const DiscCircle disc(chart);
     std::vector<SpanColumn> open;
     for (std::int32_t top = cy - r + 1; top <= last; top += bandRows) {
         const std::int32_t row = std::min(top + bandRows / 2, last);
@@ -83,11 +102,11 @@ void AddWindow(const StarChart& chart, cairo_t* cr, std::int32_t bandRows) {
             for (std::size_t i = 0; i < spans.size(); ++i) open[i].spans.push_back(spans[i]);
             continue;
         }
-        for (const SpanColumn& column : open) AddColumn(cr, column);
+        for (const SpanColumn& column : open) AddColumn(cr, disc, column);
         open.clear();
         for (const Span& span : spans) open.push_back({top, bandRows, {span}});
     }
-    for (const SpanColumn& column : open) AddColumn(cr, column);
+    for (const SpanColumn& column : open) AddColumn(cr, disc, column);
 }
 
 // The horizon as a path of its points on the disc. A degree of azimuth
@@ -135,8 +154,6 @@ void AddDisc(const StarChart& chart, cairo_t* cr) {
 
 void DrawHorizonShade(const StarChart& chart, cairo_t* cr, double pixelPt, std::int32_t bandRows) {
     cairo_save(cr);
-    AddDisc(chart, cr);
-    cairo_clip(cr);
     // The disc with the window inside it: even-odd leaves the window out.
     AddDisc(chart, cr);
     AddWindow(chart, cr, bandRows);

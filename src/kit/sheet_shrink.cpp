@@ -6,9 +6,55 @@
 #include <new>
 #include <vector>
 
+#include <sys/mman.h>
+
+namespace {
+
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// An image's pixels in a mapping of their own.
+struct MappedPixels {
+    void* mapping;
+    std::size_t length;
+};
+
+void UnmapPixels(void* pixels) {
+    const auto* mapped = static_cast<MappedPixels*>(pixels);
+    munmap(mapped->mapping, mapped->length);
+    delete mapped;
+}
+
+}  // namespace
+
+// The pixels start on a huge page's boundary, and the kernel is asked to
+// back them with huge pages: a picture-sized image then costs one page
+// fault, where its 4 KB pages fault some 370 times at about 4 us each.
+// Without huge pages the mapping is one of 4 KB pages as malloc's would be;
+// it is a huge page longer, which costs address space only.
 ImageSurface NewImageSurface(cairo_format_t format, int width, int height) {
-    ImageSurface image(cairo_image_surface_create(format, width, height), &cairo_surface_destroy);
-    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+    const int stride = cairo_format_stride_for_width(format, width);
+    if (stride < 0) throw std::bad_alloc();
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    const std::size_t length = bytes + HugePage;
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    auto* pixels = new (std::nothrow) MappedPixels{mapping, length};
+    if (pixels == nullptr) {
+        munmap(mapping, length);
+        throw std::bad_alloc();
+    }
+    auto* data = reinterpret_cast<unsigned char*>(
+        (reinterpret_cast<std::uintptr_t>(mapping) + HugePage - 1) / HugePage * HugePage);
+    madvise(data, (bytes + HugePage - 1) / HugePage * HugePage, MADV_HUGEPAGE);
+    ImageSurface image(cairo_image_surface_create_for_data(data, format, width, height, stride),
+                       &cairo_surface_destroy);
+    static const cairo_user_data_key_t PixelsKey{};
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(image.get(), &PixelsKey, pixels, UnmapPixels) != CAIRO_STATUS_SUCCESS) {
+        image.reset();
+        UnmapPixels(pixels);
+        throw std::bad_alloc();
+    }
     return image;
 }
 

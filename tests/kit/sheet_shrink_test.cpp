@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -60,6 +63,27 @@ TEST(ShrinkSheet, GivesTheBoxMeanOfEveryGroupOfPixels) {
                         << "at " << x << ", " << y << " of " << rows << " rows";
         }
     }
+}
+
+// The kit's images have their pixels in mappings of their own: zeroed, as
+// large as asked, and gone with the surface.
+TEST(NewImageSurface, GivesZeroedPixelsWhoseMappingGoesWithTheSurface) {
+    const auto mappings = [] {
+        std::ifstream maps("/proc/self/maps");
+        return std::count(std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>(), '\n');
+    };
+    const auto before = mappings();
+    for (int i = 0; i < 50; ++i) {
+        const ImageSurface image = NewImageSurface(CAIRO_FORMAT_RGB24, 598, 598);
+        ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_image_surface_get_width(image.get()), 598);
+        ASSERT_EQ(cairo_image_surface_get_height(image.get()), 598);
+        const int stride = cairo_image_surface_get_stride(image.get());
+        unsigned char* data = cairo_image_surface_get_data(image.get());
+        ASSERT_EQ(std::count(data, data + stride * 598, 0), stride * 598);
+        data[stride * 598 - 1] = 0xFF;  // the last byte is there to write
+    }
+    EXPECT_LE(mappings(), before + 2);
 }
 
 }  // namespace

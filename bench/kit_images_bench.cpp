@@ -1,64 +1,30 @@
-// The kit's four images deflated from their runs, on the chart of the
-// default answers: the three sheets as drawn,
-// and the assembled picture that the instruction page shows. Each reports
-// its runs and the stream's size beside the time.
+// The kit's four images deflated from their runs, on the batch tool's
+// default set: its three sheets and the assembled picture that the
+// instruction page shows. Each reports its runs and the stream's size
+// beside the time.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "chart/chart_settings.h"
-#include "dialogue/question_table.h"
-#include "fonts/stroke_font.h"
-#include "fonts/stroke_text.h"
-#include "graphics/packed_sheet.h"
-#include "graphics/palette.h"
-#include "graphics/surfaces.h"
-#include "kit/kit_names.h"
+#include "default_set.h"
 #include "kit/kit_picture.h"
 #include "kit/sheet_image.h"
-#include "sheets/sheets.h"
 
 namespace {
 
-struct DefaultSet {
-    PackedSheet base, pointer, cover;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture{nullptr, &cairo_surface_destroy};
-};
-
-PackedSheet Drawn(void (*draw)(SheetCanvas&, const StarChart&), const StarChart& chart) {
-    SheetCanvas sheet = NewSheetCanvas();
-    ClearSheet(sheet);
-    draw(sheet, chart);
-    return PackSheet(sheet.image);
-}
-
-const DefaultSet& Set() {
-    static const DefaultSet set = [] {
-        // The program's own readers, in the shipped data folder; the
-        // palette, the stroke font and the default answers as the shell
-        // sets them up.
-        std::filesystem::current_path(std::string(STERNKARTE_SOURCE_DIR) + "/data");
-        InitPalette();
-        SetDefaultAnswers();
-        InitStrokeText();
-        LoadFont("LITT.CHR", StrokeText.StrokeCharWidth, StrokeText.StrokeLineHeight);
-        SetUpStrokeTextForSheets();
-        const StarChart chart = DeriveChart(Chart, Answers, {SheetWidth, SheetHeight, StrokeText.StrokeLineHeight});
-        DefaultSet drawn;
-        drawn.base = Drawn(DrawBaseSheet, chart);
-        drawn.pointer = Drawn(DrawPointerSheet, chart);
-        drawn.cover = Drawn(DrawCoverSheet, chart);
+// The picture as the kit draws it for the batch tool's set.
+cairo_surface_t* Picture() {
+    static const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture = [] {
+        const Parts& parts = DefaultParts();
         NameLayouts layouts;
-        const std::vector<PlacedName> names = PlaceKitNames(layouts, chart).names;
-        drawn.picture.reset(
-            DrawAssembledPlanisphere(chart, drawn.base, drawn.pointer, drawn.cover, {1, 1, 21}, layouts, names));
-        return drawn;
+        return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
+            DrawAssembledPlanisphere(parts.chart, parts.base, parts.pointer, parts.cover, KitMoment{26, 12, 21}, layouts,
+                                     parts.names),
+            &cairo_surface_destroy);
     }();
-    return set;
+    return picture.get();
 }
 
 void Report(benchmark::State& state, std::size_t runs, const SheetImage& image) {
@@ -75,12 +41,12 @@ void SheetDeflated(benchmark::State& state, const PackedSheet& sheet) {
     Report(state, sheet.colours.size(), image);
 }
 
-void BM_KitImageBaseSheet(benchmark::State& state) { SheetDeflated(state, Set().base); }
-void BM_KitImageCoverSheet(benchmark::State& state) { SheetDeflated(state, Set().cover); }
-void BM_KitImagePointerSheet(benchmark::State& state) { SheetDeflated(state, Set().pointer); }
+void BM_KitImageBaseSheet(benchmark::State& state) { SheetDeflated(state, DefaultParts().base); }
+void BM_KitImageCoverSheet(benchmark::State& state) { SheetDeflated(state, DefaultParts().cover); }
+void BM_KitImagePointerSheet(benchmark::State& state) { SheetDeflated(state, DefaultParts().pointer); }
 
 void BM_KitImagePicture(benchmark::State& state) {
-    cairo_surface_t* picture = Set().picture.get();
+    cairo_surface_t* picture = Picture();
     SheetImage image;
     for (auto _ : state) {
         image = PictureImage(picture);

@@ -15,7 +15,7 @@ SheetPoint ProjectToDisc(const StarChart& chart, long double ra, long double dec
 
 void HorizonToEquatorial(const StarChart& chart, long double azimuth, long double altitude, long double& ra,
                          long double& dec) {
-    const SphericalAngles e = HorizonToHourAngle(azimuth, altitude, chart.Latitude);
+    const SphericalAngles e = HorizonToHourAngle(azimuth, altitude, chart.SinLatitude, chart.CosLatitude);
     ra = FullCircle(-e.longitude);  // at sidereal time 0
     dec = e.latitude;
 }

@@ -50,7 +50,12 @@ SphericalAngles AnglesOf(const UnitVector& v) {
 
 SphericalAngles HorizonToHourAngle(long double azimuth, long double altitude, long double latitude) {
     const long double phi = latitude * DegreesToRadians;
-    return AnglesOf(HorizonToHourAngleFrame(DirectionOf(azimuth, altitude), std::sin(phi), std::cos(phi)));
+    return HorizonToHourAngle(azimuth, altitude, std::sin(phi), std::cos(phi));
+}
+
+SphericalAngles HorizonToHourAngle(long double azimuth, long double altitude, long double sinLatitude,
+                                   long double cosLatitude) {
+    return AnglesOf(HorizonToHourAngleFrame(DirectionOf(azimuth, altitude), sinLatitude, cosLatitude));
 }
 
 SphericalAngles HourAngleToHorizon(long double hourAngle, long double declination, long double latitude) {

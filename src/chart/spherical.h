@@ -71,6 +71,11 @@ SphericalAngles AnglesOf(const UnitVector& v);
 // celestial poles H = 0.
 SphericalAngles HorizonToHourAngle(long double azimuth, long double altitude, long double latitude);
 
+// The same with the latitude given as sin phi and cos phi, for a caller
+// that has them at hand and asks for many points.
+SphericalAngles HorizonToHourAngle(long double azimuth, long double altitude, long double sinLatitude,
+                                   long double cosLatitude);
+
 // Given: hour angle H and declination (degrees), latitude phi (degrees).
 // Returned: azimuth A (0 <= A < 360) and altitude h (-90 .. 90); at the
 // zenith and the nadir A = 0.

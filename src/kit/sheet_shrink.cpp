@@ -29,13 +29,15 @@ void UnmapPixels(void* pixels) {
 // The pixels start on a huge page's boundary, and the kernel is asked to
 // back them with huge pages: a picture-sized image then costs one page
 // fault, where its 4 KB pages fault some 370 times at about 4 us each.
-// Without huge pages the mapping is one of 4 KB pages as malloc's would be;
-// it is a huge page longer, which costs address space only.
+// Without huge pages the mapping is one of 4 KB pages as malloc's would be.
+// It is a huge page longer than the huge pages the pixels take, so that
+// they start on a boundary, which costs address space only.
 ImageSurface NewImageSurface(cairo_format_t format, int width, int height) {
     const int stride = cairo_format_stride_for_width(format, width);
     if (stride < 0) throw std::bad_alloc();
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    const std::size_t length = bytes + HugePage;
+    const std::size_t hugePages = (bytes + HugePage - 1) / HugePage * HugePage;
+    const std::size_t length = hugePages + HugePage;
     void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
     auto* pixels = new (std::nothrow) MappedPixels{mapping, length};
@@ -45,7 +47,7 @@ ImageSurface NewImageSurface(cairo_format_t format, int width, int height) {
     }
     auto* data = reinterpret_cast<unsigned char*>(
         (reinterpret_cast<std::uintptr_t>(mapping) + HugePage - 1) / HugePage * HugePage);
-    madvise(data, (bytes + HugePage - 1) / HugePage * HugePage, MADV_HUGEPAGE);
+    madvise(data, hugePages, MADV_HUGEPAGE);
     ImageSurface image(cairo_image_surface_create_for_data(data, format, width, height, stride),
                        &cairo_surface_destroy);
     static const cairo_user_data_key_t PixelsKey{};

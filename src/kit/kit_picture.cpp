@@ -177,7 +177,11 @@ SheetImage PictureImage(cairo_surface_t* picture) {
     // bytes do. A row's runs are short where the parts are drawn, so their
     // starts are gathered without a branch on each pixel, which would be
     // mispredicted at nearly every run's end.
+    // Room for a run a pixel: only the pages written are ever mapped, and
+    // none is written twice over as it would be were the runs' arrays to grow.
     std::vector<std::uint32_t> patterns, counts;
+    patterns.reserve(static_cast<std::size_t>(width) * height);
+    counts.reserve(static_cast<std::size_t>(width) * height);
     std::vector<int> starts(static_cast<std::size_t>(width) + 1);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);

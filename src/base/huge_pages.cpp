@@ -5,7 +5,7 @@
 #include <sys/mman.h>
 
 void AdviseHugePages(void* start, std::size_t bytes) {
-    constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
+    constexpr std::uintptr_t hugePage = HugePageBytes;
     const auto begin = reinterpret_cast<std::uintptr_t>(start);
     const std::uintptr_t first = (begin + hugePage - 1) & ~(hugePage - 1);
     const std::uintptr_t last = (begin + bytes) & ~(hugePage - 1);

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 
+// The size of a huge page on the machines we build for (x86-64, arm64 with 4 kB pages).
+constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
+
 // Asks for huge pages for the whole 2 MB pages inside [start, start + bytes)
 // (the ragged ends keep small pages). Call it before the buffer is first
 // written. Only advice: where the kernel has no huge pages to give, nothing

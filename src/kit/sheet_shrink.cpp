@@ -8,9 +8,9 @@
 
 #include <sys/mman.h>
 
-namespace {
+#include "base/huge_pages.h"
 
-constexpr std::size_t HugePage = std::size_t{2} << 20;
+namespace {
 
 // An image's pixels in a mapping of their own.
 struct MappedPixels {
@@ -36,8 +36,8 @@ ImageSurface NewImageSurface(cairo_format_t format, int width, int height) {
     const int stride = cairo_format_stride_for_width(format, width);
     if (stride < 0) throw std::bad_alloc();
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    const std::size_t hugePages = (bytes + HugePage - 1) / HugePage * HugePage;
-    const std::size_t length = hugePages + HugePage;
+    const std::size_t hugePages = (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+    const std::size_t length = hugePages + HugePageBytes;
     void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
     auto* pixels = new (std::nothrow) MappedPixels{mapping, length};
@@ -46,8 +46,8 @@ ImageSurface NewImageSurface(cairo_format_t format, int width, int height) {
         throw std::bad_alloc();
     }
     auto* data = reinterpret_cast<unsigned char*>(
-        (reinterpret_cast<std::uintptr_t>(mapping) + HugePage - 1) / HugePage * HugePage);
-    madvise(data, hugePages, MADV_HUGEPAGE);
+        (reinterpret_cast<std::uintptr_t>(mapping) + HugePageBytes - 1) / HugePageBytes * HugePageBytes);
+    AdviseHugePages(data, hugePages);
     ImageSurface image(cairo_image_surface_create_for_data(data, format, width, height, stride),
                        &cairo_surface_destroy);
     static const cairo_user_data_key_t PixelsKey{};

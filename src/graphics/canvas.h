@@ -11,6 +11,13 @@
 #include <string>
 #include <vector>
 
+// A colour with red and blue exchanged, green kept and the high byte
+// dropped: the canvas's 0x00BBGGRR as the 0x00RRGGBB of cairo's images and
+// the packed sheets, and back.
+constexpr std::uint32_t SwapRedBlue(std::uint32_t colour) {
+    return (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+}
+
 enum class PenStyle { Solid, Clear };
 enum class BrushStyle { Solid, Clear };
 

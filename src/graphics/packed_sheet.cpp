@@ -2,12 +2,6 @@
 
 namespace {
 
-// The canvas keeps red in the low byte, cairo in the third; the swap is its
-// own inverse.
-std::uint32_t SwapRedBlue(std::uint32_t colour) {
-    return (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
-}
-
 // The end of the run of row[x]'s colour, at most `width`; four pixels a
 // step through the long runs a sheet is made of.
 int RunEnd(const std::uint32_t* row, int x, int width) {

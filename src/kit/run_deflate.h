@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "graphics/canvas.h"
+
 // The bytes `counts[i]` repeats of `patterns[i]` in turn, each pattern
 // `patternSize` bytes (1 to 4: a palette index or a pixel's red, green,
 // blue) with the stream's first byte in its lowest byte. Runs of one
@@ -19,6 +21,4 @@ std::string DeflateRuns(std::uint32_t patternSize, std::span<const std::uint32_t
                         std::span<const std::uint32_t> counts);
 
 // A colour 0x00RRGGBB as the pattern of its red, green and blue bytes.
-constexpr std::uint32_t RedGreenBluePattern(std::uint32_t colour) {
-    return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-}
+constexpr std::uint32_t RedGreenBluePattern(std::uint32_t colour) { return SwapRedBlue(colour); }

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "graphics/canvas.h"
 #include "kit/kit_names.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // The image is 0x00BBGGRR per pixel, cairo's RGB24 0x00RRGGBB: red and
 // blue change places, there and back.
 void SwapRedAndBlue(std::vector<std::uint32_t>& pixels) {
-    for (std::uint32_t& p : pixels) p = (p & 0x00FF00) | (p & 0xFF) << 16 | (p >> 16 & 0xFF);
+    for (std::uint32_t& p : pixels) p = SwapRedBlue(p);
 }
 
 }  // namespace
